@@ -1,0 +1,189 @@
+// The language's shared state: stacks, tables, scratch texts, and the helpers
+// every word uses to push, pop, read and write values.
+#pragma once
+#include <cstdint>
+#include <cstddef>
+
+typedef unsigned char uchar;
+typedef uchar* ctext;        // counted text: byte 0 the length, characters from byte 1
+typedef int32_t laddr;       // a language address (arena address), see core/arena.h
+typedef void (*wordfn)();
+
+// ---- capacities ---------------------------------------------------------
+enum {
+  STRSTK_SLOTS = 2224,     // text stack, items 1..2223
+  RICHSTK_SLOTS = 1112,    // rich stack, items 1..1111
+  VARSTK_SLOTS = 2224,     // var stack, items 1..2223
+  SIMPLESTK_SLOTS = 10001, // simple stack, items 1..10000
+  RETURNSTK_SLOTS = 1113,  // return stack, slots 2..1112 used, rest value 1
+  ANASTK_SLOTS = 680,      // @ argument stack
+  BASICS = 1111,           // dictionary capacity
+  FUNC_SLOTS = 5557,       // defined functions 1..5556
+  COMPILEBUF_CELLS = 10002,
+  TEXT_LIMIT = 250,        // texts built or handed on stop here
+};
+
+// ---- stacks ---------------------------------------------------------------
+extern ctext* strstk;      extern int morenow;
+extern double* richstk;    extern int richstkptr;
+extern int32_t* varstk;    extern int varstkptr;
+extern int32_t* simplestk; extern int simplestkptr;
+extern laddr* returnstack; extern int returnstackptr;
+extern int32_t* anastk;    extern int anastkptr;
+
+// ---- dictionary -------------------------------------------------------------
+extern const int basics;            // 1111
+extern ctext* names;                // names[n]: counted name of built-in word n
+extern laddr hypercbasics;          // arena address of entry 0; entry n at hypercbasics + 8n
+extern uchar* compileword;          // 1: word n runs at compile time
+extern int amount_in_names;
+extern wordfn* wordfunctions;       // wordfunctions[n]: word function of entry n (word 1 of its item)
+laddr dict_entry_addr(int n);       // address of entry n of hypercbasics
+
+// ---- defined functions --------------------------------------------------------
+extern laddr* functions;            // functions[n]: arena address of cell 0 of function n's block (0: none yet)
+extern int32_t* sizes;              // index of the last cell of function n
+extern ctext* funcnames;
+extern uchar* compileword2;         // 255: function n runs at compile time
+extern int present_funcdefinition;
+extern int32_t* healthyopenopenfreepornforall;   // compile buffer
+extern int healthygroupopenfreepornforall;       // its fill index
+extern int compilemode;
+extern void (*nextword_highproc)();
+void naturiststrand();              // the empty pending-word handler
+
+// ---- performer ------------------------------------------------------------------
+// Routine codes: word 0 of every code item.
+enum Routine : int32_t {
+  R_NONE = 0,
+  R_PRIM,        // startprocedure_primitive: call the word function in word 1
+  R_START,       // startprocedure: walk a defined function
+  R_VAR,         // varprocedure_primitive
+  R_STKVAR,      // stkvarprocedure_primitive
+  R_FINISH,      // finishprocedure (recognised, never called)
+  R_JUMP, R_MAYBE, R_ONWARDS, R_FOR1, R_FOR2, R_NEXT,
+  R_NUMBER, R_STRING, R_RICH, R_SIMPLE, R_VARNUM,
+  R_EXIT,        // SUPERLUCKexit as its own routine
+  R_RME,         // SUPERLUCKrme as its own routine
+  R_FINISHADDR,  // word 0 of a_finishfunction: the address finishaddress (see performer)
+};
+extern laddr performingaddress;
+extern laddr finishaddress;        // address of the finish code item
+extern laddr a_finishfunction;     // a one-cell body holding finishaddress
+extern laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func,
+    lovers_for2_func, lovers_next_func, lovers_number_func, lovers_string_func,
+    lovers_rich_num_func, lovers_simple_num_func, lovers_var_num_func;
+// Perform a word by its warp address from inside a word function; 0 does nothing.
+// Returns when the word is done; performingaddress is 0 afterwards when it ran the reset.
+void dothis(laddr warp);
+// Perform a word from the main loop (returnstackptr = 1, no frame).
+void perform_from_loop(laddr warp);
+// True when warp is a real warp address: a dictionary entry or cell 1 of a current function.
+bool is_warp_address(laddr warp);
+
+// ---- texts ----------------------------------------------------------------------
+ctext ct_alloc(int len);                 // a new block of len + 3 bytes, length byte set
+void ct_free(ctext t);
+ctext ct_copy(const uchar* src);         // a new block holding a copy of a counted text
+ctext ct_from(const char* s, int len);   // a new block from bytes
+inline int ct_len(const uchar* t) { return t ? t[0] : 0; }
+
+// Push and pop on the text stack. Pushes check the capacity (message, reset).
+bool push_text(ctext owned);             // push a block made by ct_alloc/ct_copy
+bool push_copy(const uchar* src);        // push a copy of a counted text
+bool push_bytes(const char* s, int len);
+bool push_cstr(const char* s);
+bool push_int(int32_t v);                // "%d"
+bool push_real(double d);                // the one real writer
+bool push_truth(bool yes);               // "y" / "n"
+int32_t pop_int();                       // tolongint of the top, freed; caller checks depth
+ctext pop_text();                        // hand the top text on (caller frees)
+void pop_drop();
+bool is_true(const uchar* t);            // exactly "y"
+// Other stacks: checked pushes (message, reset on overflow).
+bool push_rich(double d);
+bool push_var(int32_t v);
+bool push_simple(int32_t v);
+bool push_return(laddr a);
+
+// The helpers every word shares.
+int32_t tolongint(const uchar* t);
+void totext(int32_t v, ctext target);
+int richtotext(double d, ctext target);
+int fmt_int(int32_t v, char* out);       // exactly the bytes of "%d"; returns length
+int fmt_real(double d, char* out);       // precision 12, Inf/-Inf/NaN, -0 as 0; returns length
+double leanrichenlightened(const uchar* t);  // the real-number reader
+int32_t real_to_int(double d);           // truncation; NaN or out of range gives -2147483648
+void inittext(ctext target, const char* s);
+void copyover(const uchar* src, ctext target);
+void strtolowercase(const uchar* src, ctext target);
+void produce2mainstk_slashconv(const char* s);
+void printtext(ctext t, int start, int count);
+void printtext2(const uchar* src, int start, int count, ctext target);
+void deletech(ctext t, int pos);
+void preceedwithchar(int c, ctext t);
+bool check_if_spaces(const uchar* t);
+bool texts_equal(const uchar* a, const uchar* b);
+bool except_blanks_equals(const uchar* a, const uchar* b);
+bool cf_except_blanks_equals(const uchar* a, const uchar* b);
+bool cf_except_blanks_equal_suffix(const uchar* a, const uchar* b);
+int ASCIItxtcompare(const uchar* a, const uchar* b);
+int ASCIIcfcompare(const uchar* a, const uchar* b);
+// Pop 1..6 texts into s18..s23 as zero-terminated strings; the variables point at
+// the characters until the matching release.
+void ctype_s18(); void ctype_s18_s19(); void ctype_s18_s20(); void ctype_s18_s21();
+void ctype_s18_s22(); void ctype_s18_s23();
+void ctype_s18_finale(); void ctype_s18_s19_finale(); void ctype_s18_s20_finale();
+void ctype_s18_s21_finale(); void ctype_s18_s22_finale(); void ctype_s18_s23_finale();
+
+// ---- scratch texts (256 bytes; extras* 515) ---------------------------------------
+extern ctext s, enter18, enter19;
+extern ctext s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15, s16, s17,
+    s18, s19, s20, s21, s22, s23, s24, s25, s26;
+extern ctext t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14, t18, t19, t20,
+    t21, t22, t23;
+extern ctext ntext5, ntext6, ntext7, ntext8, ntext9, ntext10, ntext11, ntext12, ntext13,
+    ntext14, ntext15, ntext16, ntext17, ntext18, ntext19, ntext20, ntext21;
+extern char* tt_temptxt;
+extern ctext lre_str1, match1_scf, match2_scf, vl_scf, buf, buf_xxa, shortstring, enter20,
+    enter21, enter22, enter23;
+extern char *extras, *extras2, *extras3;
+extern ctext textline, nextword, nextwordcf, actualcompileddocline, justcompileddocline2,
+    justcompileddocline3, compiledocname, cname;
+extern ctext aspace, fivespaces, tenspaces, thirtyspaces, anasterix, fiveasterix;
+
+// ---- output and the reset ---------------------------------------------------------------
+extern int RESONANTDURATION;
+extern int pcs_counter;
+void tell(const uchar* t);               // the characters
+void telln(const uchar* t);              // paced: the characters and a newline
+void stelln(const uchar* t);
+void stells(const uchar* t);
+void tellnc(const char* s);              // telln of a C string
+void pace_step();                        // the pacing counter step of telln
+void chichi();                           // the error reset
+void minichichi();                       // the start-up reset
+void chichitelln(const uchar* t);        // message, then reset
+void lang_error(const char* msg);        // telln(msg) then chichi()
+void initvars();
+void initialize_hyperc();
+int match1(const uchar* word);           // first built-in of that name, or -1
+int match2(const uchar* word);           // newest defined function of that name, or -1
+
+// ---- program file state --------------------------------------------------------------------
+extern int compiledoc_active;
+extern int compiledoclinenr;
+extern int domorenow;                    // main loop runs while non-zero
+
+// ---- neighbouring state read by the core ------------------------------------------------------
+extern int landscape_on;
+extern int screensaver_enabled_now;
+extern int quietok;
+extern int qq_mode;
+extern char* currentfilepathetc2;        // 512 bytes
+extern int onthemarket;
+extern void* ananow;
+extern int riorunthis;
+extern int colorizingway;
+extern int TEXTCOLOR, TEXTBACKGROUND;
+extern int solidcursorflag;

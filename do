@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# ./do run   : install what is missing, build, start KORVA871 on the built drive C:
+# ./do test  : install what is missing, build, run every test (graphics under Xvfb)
+# ./do bench : install what is missing, build, run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+PKGS="build-essential cmake libgtest-dev liballegro4-dev xvfb xdotool x11-apps imagemagick tmux"
+BENCH_PKGS="gforth pforth"
+
+install() {
+  local want="$PKGS"; [ "${1:-}" = bench ] && want="$want $BENCH_PKGS"
+  local missing=""
+  for p in $want; do dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"; done
+  if [ -n "$missing" ]; then
+    local sudo=""; [ "$(id -u)" = 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+  fi
+}
+
+build() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$(nproc)"
+}
+
+case "${1:-run}" in
+  run)
+    install; build
+    shift || true
+    exec ./build/KORVA871 "$@" ;;
+  test)
+    install; build
+    if [ -z "${DISPLAY:-}" ]; then
+      Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+      xvfb_pid=$!
+      trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+      export DISPLAY=:97
+      sleep 1
+    fi
+    cd build && ctest --output-on-failure -j"$(nproc)" --timeout 300 ;;
+  bench)
+    install bench; build
+    bash bench/run.sh build ;;
+  *) echo "usage: ./do run|test|bench" >&2; exit 2 ;;
+esac

@@ -1,0 +1,14 @@
+// The DOS command interpreter stand-in and program start. Never a host shell.
+#pragma once
+#include <string>
+#include <vector>
+
+// Runs one command line through our interpreter (internal commands, redirection,
+// programs found in the current folder and along KORVA871_PATH). Returns the exit code.
+int dos_system(const char* cmdline);
+// Starts a program by DOS name with its arguments and waits for it.
+int dos_spawn_wait(const char* prog, const std::vector<std::string>& args);
+// Runs the program in place of ours: waits for it, then exits with its code.
+[[noreturn]] void dos_spawn_overlay(const char* prog, const std::vector<std::string>& args);
+// Appends a line to KORVA871_COMMAND_LOG when it is set.
+void command_log(const std::string& line);

@@ -1,0 +1,24 @@
+// Drive letters and DOS paths mapped onto host folders.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+void path_init();                        // reads KORVA871_C, KORVA871_D, ...; resets current folders
+bool drive_exists(char letter);
+char current_drive();                    // 'C'
+bool set_current_drive(char letter);
+std::string current_dos_folder(char letter = 0);   // "\\MARLO\\MARLOVAN" style, no drive
+bool change_dos_folder(const std::string& dospath);   // CD semantics on its drive
+// Map a DOS path (absolute, drive-relative or relative) to a host path. Names match
+// case-insensitively when the exact one is missing; ".." stops at the drive's root.
+// Returns false when the drive is not mapped.
+bool dos_to_host(const std::string& dospath, std::string* host);
+std::string host_drive_root(char letter);
+FILE* dos_fopen(const char* dospath, const char* mode);
+bool dos_remove(const char* dospath);
+bool dos_exists(const char* dospath);
+// Reads a text file's lines; CR LF, LF and CR all end a line.
+bool dos_read_lines(const char* dospath, std::vector<std::string>* lines);
+// Writes lines ending in CR LF, as DOS programs expect.
+bool dos_write_lines(const char* dospath, const std::vector<std::string>& lines, bool append);
