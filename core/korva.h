@@ -65,7 +65,6 @@ enum Routine : int32_t {
   R_NUMBER, R_STRING, R_RICH, R_SIMPLE, R_VARNUM,
   R_EXIT,        // SUPERLUCKexit as its own routine
   R_RME,         // SUPERLUCKrme as its own routine
-  R_FINISHADDR,  // word 0 of a_finishfunction: the address finishaddress (see performer)
 };
 extern laddr performingaddress;
 extern laddr finishaddress;        // address of the finish code item
@@ -170,10 +169,32 @@ void initialize_hyperc();
 int match1(const uchar* word);           // first built-in of that name, or -1
 int match2(const uchar* word);           // newest defined function of that name, or -1
 
-// ---- program file state --------------------------------------------------------------------
+// ---- compiler (core/compiler.cpp) ---------------------------------------------------------------
+bool compile_cell(int32_t v);            // append one cell to the compile buffer (capacity checked)
+void compile_num_into_func(const uchar* word);        // number literal cells
+void compile_basicfunc_into_func(int n);              // a built-in word's cell
+void compile_hilevelfunc_into_func(int n);            // a defined function's cell
+void compile_highstuff_into_func(const uchar* word);  // prefixed literals, or the unknown word
+
+// ---- reader state (core/reader.cpp) ------------------------------------------------------------------
+extern int a_remark, a_long_remark, a_long_remark_with_file_saving;
+bool textline_nextword();                // cuts the next word of textline into nextword/nextwordcf
+
+// ---- program files and compilation pacing (core/progfile.cpp) ------------------------------------
 extern int compiledoc_active;
 extern int compiledoclinenr;
+extern int viscomp, compfast, comppausedalittle;
+extern int autostartnr, prev_autostartnr;
+extern int cd_prevbyte, cd_curbyte, cd_linelen;   // the file reader's previous/current byte, line length
+void compiledoc_start(const char* name);  // opens NAME.TXT and announces it
+bool compiledoc_nextline();               // reads the next line into textline; false at the end
+void compiledoc_complete();               // ends the file as at its end
+void compiledoc_report();                 // the error report of the reset
+
+// ---- main loop (core/main.cpp) --------------------------------------------------------------------------
 extern int domorenow;                    // main loop runs while non-zero
+int korva_main(int argc, char** argv);
+void dispatch_word();                    // one word of nextword/nextwordcf, both modes
 
 // ---- neighbouring state read by the core ------------------------------------------------------
 extern int landscape_on;
