@@ -55,3 +55,13 @@ extern int (*con_gfx_getch_hook)();
 extern void (*con_eof_handler)();
 // Writes the 25 model rows to the file named by KORVA871_SCREEN_DUMP, if set.
 void con_dump_screen();
+
+// Key decoder: terminal input bytes to DOS key codes (DEL gives 8, UTF-8 gives its
+// CP437 byte, a lone ESC 27). With complete false an unfinished sequence at the end
+// is left alone. Returns the number of bytes used.
+#include <vector>
+size_t con_decode_keys(const unsigned char* in, size_t n, bool complete, std::vector<int>* codes);
+// The character and attribute of one model cell (1-based), for tests and dumps.
+int con_cell_char(int col, int row);
+int con_cell_attr(int col, int row);
+bool con_output_is_terminal();

@@ -22,3 +22,7 @@ bool dos_exists(const char* dospath);
 bool dos_read_lines(const char* dospath, std::vector<std::string>* lines);
 // Writes lines ending in CR LF, as DOS programs expect.
 bool dos_write_lines(const char* dospath, const std::vector<std::string>& lines, bool append);
+// The host folder of the current drive's current folder.
+std::string host_current_folder();
+// The drive letter a DOS path names ('C' style), or the current drive.
+char dos_path_drive(const std::string& dospath);

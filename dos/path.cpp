@@ -1,0 +1,258 @@
+// Drive letters and DOS paths on host folders.
+#include "dos/path.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Drive {
+  bool mapped = false;
+  std::string root;                    // host folder, no trailing '/'
+  std::vector<std::string> cur;        // current folder: host names below the root
+};
+
+Drive g_drives[26];
+int g_cur = 2;                          // C:
+bool g_inited = false;
+
+void ensure() { if (!g_inited) path_init(); }
+
+int drive_index(char letter) {
+  int c = toupper((unsigned char)letter);
+  return (c >= 'A' && c <= 'Z') ? c - 'A' : -1;
+}
+
+std::string exe_folder() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  buf[n] = 0;
+  char* slash = strrchr(buf, '/');
+  if (slash) *slash = 0;
+  return buf[0] ? std::string(buf) : std::string("/");
+}
+
+std::string clean_root(const std::string& p) {
+  char buf[PATH_MAX];
+  if (realpath(p.c_str(), buf)) return buf;
+  std::string r = p;
+  while (r.size() > 1 && r.back() == '/') r.pop_back();
+  return r;
+}
+
+std::string join(const Drive& d, const std::vector<std::string>& comps) {
+  std::string h = d.root;
+  for (const std::string& c : comps) {
+    if (h.empty() || h.back() != '/') h += '/';
+    h += c;
+  }
+  return h;
+}
+
+bool exists_host(const std::string& h) {
+  struct stat st;
+  return lstat(h.c_str(), &st) == 0;
+}
+
+bool is_dir_host(const std::string& h) {
+  struct stat st;
+  return stat(h.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The host name of one component: the exact name, else one that matches ignoring case.
+std::string lookup(const std::string& folder, const std::string& name) {
+  std::string exact = folder + (folder.empty() || folder.back() != '/' ? "/" : "") + name;
+  if (exists_host(exact)) return name;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return name;
+  std::string found = name;
+  while (struct dirent* e = readdir(dir)) {
+    if (strcasecmp(e->d_name, name.c_str()) == 0) { found = e->d_name; break; }
+  }
+  closedir(dir);
+  return found;
+}
+
+// Splits a DOS path into its drive and the host names of its components.
+bool resolve(const std::string& dospath_in, int* drive, std::vector<std::string>* comps) {
+  ensure();
+  std::string p = dospath_in.substr(0, dospath_in.find('\0'));
+  int d = g_cur;
+  if (p.size() >= 2 && p[1] == ':' && isalpha((unsigned char)p[0])) {
+    d = drive_index(p[0]);
+    p = p.substr(2);
+  }
+  if (d < 0 || !g_drives[d].mapped) return false;
+  const Drive& dr = g_drives[d];
+  std::vector<std::string> out;
+  if (p.empty() || (p[0] != '\\' && p[0] != '/')) out = dr.cur;
+  size_t i = 0;
+  while (i <= p.size()) {
+    size_t j = p.find_first_of("\\/", i);
+    if (j == std::string::npos) j = p.size();
+    std::string part = p.substr(i, j - i);
+    i = j + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") { if (!out.empty()) out.pop_back(); continue; }
+    out.push_back(lookup(join(dr, out), part));
+  }
+  *drive = d;
+  *comps = out;
+  return true;
+}
+
+std::string upper(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) c = (char)toupper((unsigned char)c);
+  return r;
+}
+
+void sync_host_cwd() {
+  const Drive& d = g_drives[g_cur];
+  if (!d.mapped) return;
+  std::string h = join(d, d.cur);
+  if (chdir(h.c_str()) != 0) {
+    g_drives[g_cur].cur.clear();
+    if (chdir(d.root.c_str()) != 0) {}
+  }
+}
+
+}  // namespace
+
+void path_init() {
+  g_inited = true;
+  for (int i = 0; i < 26; i++) {
+    Drive& d = g_drives[i];
+    d = Drive();
+    char name[16];
+    snprintf(name, sizeof name, "KORVA871_%c", 'A' + i);
+    const char* v = getenv(name);
+    std::string root;
+    if (v && *v) root = v;
+    else if (i == 2) root = exe_folder() + "/drive_c";
+    if (root.empty()) continue;
+    d.mapped = true;
+    d.root = clean_root(root);
+  }
+  g_cur = 2;
+}
+
+bool drive_exists(char letter) {
+  ensure();
+  int d = drive_index(letter);
+  return d >= 0 && g_drives[d].mapped;
+}
+
+char current_drive() { ensure(); return (char)('A' + g_cur); }
+
+bool set_current_drive(char letter) {
+  if (!drive_exists(letter)) return false;
+  g_cur = drive_index(letter);
+  sync_host_cwd();
+  return true;
+}
+
+std::string current_dos_folder(char letter) {
+  ensure();
+  int d = letter ? drive_index(letter) : g_cur;
+  if (d < 0 || !g_drives[d].mapped) return "\\";
+  std::string s;
+  for (const std::string& c : g_drives[d].cur) s += "\\" + upper(c);
+  return s.empty() ? "\\" : s;
+}
+
+bool change_dos_folder(const std::string& dospath) {
+  int d;
+  std::vector<std::string> comps;
+  if (!resolve(dospath, &d, &comps)) return false;
+  if (!is_dir_host(join(g_drives[d], comps))) return false;
+  g_drives[d].cur = comps;
+  if (d == g_cur) sync_host_cwd();
+  return true;
+}
+
+bool dos_to_host(const std::string& dospath, std::string* host) {
+  int d;
+  std::vector<std::string> comps;
+  if (!resolve(dospath, &d, &comps)) return false;
+  if (host) *host = join(g_drives[d], comps);
+  return true;
+}
+
+std::string host_drive_root(char letter) {
+  if (!drive_exists(letter)) return "";
+  return g_drives[drive_index(letter)].root;
+}
+
+std::string host_current_folder() {
+  ensure();
+  const Drive& d = g_drives[g_cur];
+  return d.mapped ? join(d, d.cur) : std::string();
+}
+
+char dos_path_drive(const std::string& dospath) {
+  ensure();
+  if (dospath.size() >= 2 && dospath[1] == ':' && isalpha((unsigned char)dospath[0]))
+    return (char)toupper((unsigned char)dospath[0]);
+  return (char)('A' + g_cur);
+}
+
+FILE* dos_fopen(const char* dospath, const char* mode) {
+  if (!dospath || !mode) return nullptr;
+  std::string host;
+  if (!dos_to_host(dospath, &host)) return nullptr;
+  std::string m;
+  for (const char* c = mode; *c; c++) if (*c != 't') m += *c;
+  if (is_dir_host(host)) return nullptr;
+  return fopen(host.c_str(), m.c_str());
+}
+
+bool dos_remove(const char* dospath) {
+  std::string host;
+  if (!dospath || !dos_to_host(dospath, &host)) return false;
+  if (is_dir_host(host)) return false;
+  return unlink(host.c_str()) == 0;
+}
+
+bool dos_exists(const char* dospath) {
+  std::string host;
+  if (!dospath || !dos_to_host(dospath, &host)) return false;
+  return exists_host(host);
+}
+
+bool dos_read_lines(const char* dospath, std::vector<std::string>* lines) {
+  FILE* f = dos_fopen(dospath, "rb");
+  if (!f) return false;
+  lines->clear();
+  std::string cur;
+  bool have = false;       // a line has begun
+  int prev = -1;
+  int c;
+  while ((c = fgetc(f)) != EOF) {
+    if (c == '\n' && prev == '\r') { prev = c; continue; }
+    if (c == '\r' || c == '\n') { lines->push_back(cur); cur.clear(); have = false; }
+    else { cur += (char)c; have = true; }
+    prev = c;
+  }
+  if (have) lines->push_back(cur);
+  fclose(f);
+  return true;
+}
+
+bool dos_write_lines(const char* dospath, const std::vector<std::string>& lines, bool append) {
+  FILE* f = dos_fopen(dospath, append ? "ab" : "wb");
+  if (!f) return false;
+  bool ok = true;
+  for (const std::string& l : lines) {
+    if (fwrite(l.data(), 1, l.size(), f) != l.size() || fwrite("\r\n", 1, 2, f) != 2) ok = false;
+  }
+  if (fclose(f) != 0) ok = false;
+  return ok;
+}
