@@ -1,0 +1,63 @@
+// Variable definers: var, stkvar and varstring take the next word as a name and
+// enter a small function whose cells 1 and 2 are a variable routine and the
+// address of fresh zero-filled storage.
+#include "core/korva.h"
+#include "core/arena.h"
+#include "core/wordfuncs.h"
+
+static void define_variable(int32_t routine, uint64_t bytes) {
+  nextword_highproc = naturiststrand;
+  if (present_funcdefinition < 0 || present_funcdefinition >= FUNC_SLOTS - 1) {
+    compilemode = 0;
+    lang_error("  FUNCTION TABLE FULL: NO ROOM FOR THIS VARIABLE  ");
+    return;
+  }
+  laddr store = arena_alloc(bytes, BK_VARIABLE);
+  laddr block = arena_alloc(4 * 4, BK_FUNCTION);
+  if (!store || !block) {
+    if (store) arena_free(store);
+    if (block) arena_free(block);
+    compilemode = 0;
+    lang_error("  NO MEMORY FOR THIS VARIABLE  ");
+    return;
+  }
+  int n = ++present_funcdefinition;
+  strtolowercase(nextword, vl_scf);
+  if (funcnames[n]) ct_free(funcnames[n]);
+  funcnames[n] = ct_copy(vl_scf);
+
+  healthygroupopenfreepornforall = 0;
+  sizes[n] = 2;
+  healthyopenopenfreepornforall[1] = routine;
+  healthyopenopenfreepornforall[2] = store;
+  healthygroupopenfreepornforall = 2;
+  compilemode = 0;
+  compileword2[n] = 0;
+
+  int32_t* cells = arena_cells(block);
+  cells[1] = healthyopenopenfreepornforall[1];
+  cells[2] = healthyopenopenfreepornforall[2];
+  arena_mark_code(block + 4, true);
+  functions[n] = block;
+  healthygroupopenfreepornforall = 0;
+}
+
+// The pending-name handlers.
+void vardef_var_name() { define_variable(R_VAR, 4); }
+void vardef_stkvar_name() { define_variable(R_STKVAR, 4); }
+void vardef_varstring_name() { define_variable(R_VAR, 259); }
+
+void SUPERLUCKvar_lesbos() {
+  compilemode = 1;
+  nextword_highproc = vardef_var_name;
+}
+
+void SUPERLUCKstkvar_lesbos() {
+  compilemode = 1;
+  nextword_highproc = vardef_stkvar_name;
+}
+
+void SUPERLUCKvarstring_lesbos() {
+  compilemode = 1;
+  nextword_highproc = vardef_varstring_name;
+}
