@@ -208,3 +208,55 @@ extern int riorunthis;
 extern int colorizingway;
 extern int TEXTCOLOR, TEXTBACKGROUND;
 extern int solidcursorflag;
+
+// ---- spine additions (stacks, dictionary, reader, line editor, main loop) ------------------------
+// Stacks and tables: a message and the error reset when a capacity would be passed.
+void overflow_reset(const char* msg);    // tellnc(msg), then chichi()
+bool simple_room(int k);                 // simplestkptr + k stays inside the simple stack
+void preset_simplestk();                 // cells 0..9999 to 1
+// The routine constants copied into code items and cell 1 of functions.
+extern int32_t startaddress, start_proc_prim, var_proc_prim, stkvar_proc_prim;
+// Counted texts come from a pool: free them only with ct_free, never with free().
+
+// Registration and lookups. Lookups use hash indexes with the results of the
+// linear walks: match1 the first built-in of a name, match2 the newest defined
+// function of a name that has a block (functions[n] != 0).
+void superactivenuditynow(const char* name, wordfn f);
+void orgasm(const char* name, wordfn f);
+extern int matcher_for_wordlist, matcher_for_wordlist2;
+int match_in_wordlist();                 // match1 on nextwordcf; 1 when found
+int match_in_wordlist2();                // match2 on nextwordcf; 1 when found
+// The compiler calls funcname_index_add(n) right after it stores funcnames[n]
+// (slots opened since the last lookup are also indexed lazily by match2).
+void funcname_index_add(int n);
+void funcname_index_rebuild();           // index slots 1..present_funcdefinition afresh
+void funcname_index_lowered();           // present_funcdefinition was lowered
+extern int commalistcounter;
+
+// The reader.
+extern int currentpos_intextline;
+
+// The line editor and the key helpers (graphics keys while landscape_on).
+int kgets(char* buffer, int len);        // one line, at most len-1 bytes and a zero; returns 1
+int xgets(char* buffer, int len);
+void cupdate();
+int xkbhit();
+int xgetch();
+void xclear_keybuf();
+void xgotoxy(int col, int row);
+extern char textcursorchar, landscapecursorchar, textscapecursorchar;
+extern int readkey_full, readkey_shifts, recent_xgets_len, startnow, thisnow;
+
+// The main loop and its exit.
+extern int wantstogotou, wantstogotob, r_called;
+void finisher();                         // bye's farewell
+void sig_catcher(int sig);
+void chichitell(const uchar* t);         // message, then minichichi()
+void maxichichitell(const uchar* t);     // as chichitelln
+void run_screensaver_chain();            // the word sc
+
+// ---- console words (core/console_words.cpp) --------------------------------------------------------
+void clearscr();                         // the graphics screen (to colour 0, cursor 1,1) or the text screen
+void gfxcon_attach();                    // while graphics are on: output drawn there, keys from its window
+void gfxcon_detach();
+extern const char* const TOUCH_SPACE_PROMPT;   // the page prompt of the paging words and listings

@@ -1,0 +1,412 @@
+// Counted texts: the pool allocator, the text stack's push and pop steps, the
+// number reader and writers, and the small helpers every word shares.
+#include "core/korva.h"
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// ---- pool allocator -----------------------------------------------------------------
+// Blocks come in size classes; each block carries its class in a small header in
+// front of the text, and freed blocks go back to their class's free list.
+namespace {
+const int NCLASS = 5;
+const int class_bytes[NCLASS] = {8, 24, 56, 120, 264};   // usable bytes per class
+struct FreeNode { FreeNode* next; };
+FreeNode* freelist[NCLASS];
+const int HEADER = 8;                                     // keeps texts 8-aligned
+const size_t SLAB = 1 << 16;
+char* slab_cur = nullptr;
+size_t slab_left = 0;
+
+int class_of(int bytes) {
+  for (int c = 0; c < NCLASS; c++)
+    if (bytes <= class_bytes[c]) return c;
+  return NCLASS - 1;
+}
+
+uchar* pool_get(int c) {
+  if (freelist[c]) {
+    FreeNode* n = freelist[c];
+    freelist[c] = n->next;
+    return (uchar*)n;
+  }
+  size_t need = HEADER + class_bytes[c];
+  if (slab_left < need) {
+    slab_cur = (char*)malloc(SLAB);
+    if (!slab_cur) {
+      fputs("KORVA871: out of memory\n", stderr);
+      abort();
+    }
+    slab_left = SLAB;
+  }
+  char* blk = slab_cur;
+  slab_cur += need;
+  slab_left -= need;
+  blk[0] = (char)c;
+  blk[1] = 0x5a;                                          // a pool block
+  return (uchar*)(blk + HEADER);
+}
+}  // namespace
+
+ctext ct_alloc(int len) {
+  if (len < 0) len = 0;
+  if (len > 255) len = 255;
+  uchar* t = pool_get(class_of(len + 3));
+  t[0] = (uchar)len;
+  t[len + 1] = 0;
+  return t;
+}
+
+void ct_free(ctext t) {
+  if (!t) return;
+  char* blk = (char*)t - HEADER;
+  if (blk[1] != 0x5a) return;                             // not one of ours: keep it
+  int c = blk[0];
+  if (c < 0 || c >= NCLASS) return;
+  FreeNode* n = (FreeNode*)t;
+  n->next = freelist[c];
+  freelist[c] = n;
+}
+
+ctext ct_copy(const uchar* src) {
+  int len = ct_len(src);
+  ctext t = ct_alloc(len);
+  if (len) memcpy(t + 1, src + 1, len);
+  return t;
+}
+
+ctext ct_from(const char* s, int len) {
+  if (len > 255) len = 255;
+  if (len < 0) len = 0;
+  ctext t = ct_alloc(len);
+  if (len) memcpy(t + 1, s, len);
+  return t;
+}
+
+// ---- the text stack -------------------------------------------------------------------
+bool push_text(ctext owned) {
+  if (morenow + 1 >= STRSTK_SLOTS) {
+    ct_free(owned);
+    overflow_reset("    MAIN STACK FULL.  ");
+    return false;
+  }
+  strstk[++morenow] = owned;
+  return true;
+}
+
+bool push_copy(const uchar* src) {
+  if (morenow + 1 >= STRSTK_SLOTS) {
+    overflow_reset("    MAIN STACK FULL.  ");
+    return false;
+  }
+  strstk[++morenow] = ct_copy(src);
+  return true;
+}
+
+bool push_bytes(const char* p, int len) {
+  if (morenow + 1 >= STRSTK_SLOTS) {
+    overflow_reset("    MAIN STACK FULL.  ");
+    return false;
+  }
+  strstk[++morenow] = ct_from(p, len);
+  return true;
+}
+
+bool push_cstr(const char* p) { return push_bytes(p, p ? (int)strnlen(p, 255) : 0); }
+
+bool push_int(int32_t v) {
+  char b[16];
+  int n = fmt_int(v, b);
+  return push_bytes(b, n);
+}
+
+bool push_real(double d) {
+  char b[40];
+  int n = fmt_real(d, b);
+  return push_bytes(b, n);
+}
+
+bool push_truth(bool yes) {
+  if (morenow + 1 >= STRSTK_SLOTS) {
+    overflow_reset("    MAIN STACK FULL.  ");
+    return false;
+  }
+  ctext t = ct_alloc(1);
+  t[1] = yes ? 'y' : 'n';
+  strstk[++morenow] = t;
+  return true;
+}
+
+int32_t pop_int() {
+  if (morenow < 1) return 0;
+  int32_t v = tolongint(strstk[morenow]);
+  ct_free(strstk[morenow]);
+  strstk[morenow--] = nullptr;
+  return v;
+}
+
+ctext pop_text() {
+  if (morenow < 1) return nullptr;
+  ctext t = strstk[morenow];
+  strstk[morenow--] = nullptr;
+  return t;
+}
+
+void pop_drop() {
+  if (morenow < 1) return;
+  ct_free(strstk[morenow]);
+  strstk[morenow--] = nullptr;
+}
+
+bool is_true(const uchar* t) { return t && t[0] == 1 && t[1] == 'y'; }
+
+// ---- numbers -----------------------------------------------------------------------------
+int32_t tolongint(const uchar* t) {
+  int len = ct_len(t);
+  if (len == 0) return 0;
+  int i = 1;
+  bool neg = false;
+  if (t[1] == '-') { neg = true; i = 2; }
+  else if (t[1] == '+') i = 2;
+  uint32_t v = 0;
+  while (i <= len && t[i] >= '0' && t[i] <= '9') {
+    v = v * 10u + (uint32_t)(t[i] - '0');
+    i++;
+  }
+  if (neg) v = 0u - v;
+  return (int32_t)v;
+}
+
+int fmt_int(int32_t v, char* out) {
+  char tmp[12];
+  int n = 0;
+  uint32_t u = (uint32_t)v;
+  bool neg = v < 0;
+  if (neg) u = 0u - u;
+  do {
+    tmp[n++] = (char)('0' + u % 10u);
+    u /= 10u;
+  } while (u);
+  int k = 0;
+  if (neg) out[k++] = '-';
+  while (n) out[k++] = tmp[--n];
+  out[k] = 0;
+  return k;
+}
+
+void totext(int32_t v, ctext target) {
+  int n = fmt_int(v, tt_temptxt);
+  memcpy(target + 1, tt_temptxt, n);
+  target[0] = (uchar)n;
+}
+
+// The one real writer: "%.12g"; infinities "Inf"/"-Inf", not-a-number "NaN", -0 as "0".
+int fmt_real(double d, char* out) {
+  if (std::isnan(d)) { memcpy(out, "NaN", 4); return 3; }
+  if (std::isinf(d)) {
+    if (d < 0) { memcpy(out, "-Inf", 5); return 4; }
+    memcpy(out, "Inf", 4); return 3;
+  }
+  if (d == 0) { out[0] = '0'; out[1] = 0; return 1; }
+  int n = snprintf(out, 40, "%.*g", 12, d);
+  return n;
+}
+
+int richtotext(double d, ctext target) {
+  char b[40];
+  int n = fmt_real(d, b);
+  memcpy(target + 1, b, n);
+  target[n + 1] = 0;
+  target[0] = (uchar)n;
+  return n;
+}
+
+int32_t real_to_int(double d) {
+  if (std::isnan(d) || d >= 2147483648.0 || d <= -2147483649.0) return INT32_MIN;
+  return (int32_t)d;
+}
+
+// ---- copying and editing --------------------------------------------------------------------
+void inittext(ctext target, const char* str) {
+  int n = str ? (int)strnlen(str, 255) : 0;
+  memcpy(target + 1, str, n);
+  target[0] = (uchar)n;
+}
+
+void copyover(const uchar* src, ctext target) {
+  int n = ct_len(src);
+  if (n) memmove(target + 1, src + 1, n);
+  target[0] = (uchar)n;
+}
+
+void strtolowercase(const uchar* src, ctext target) {
+  int n = ct_len(src);
+  for (int i = 1; i <= n; i++) {
+    uchar c = src[i];
+    target[i] = (c >= 'A' && c <= 'Z') ? (uchar)(c + 32) : c;
+  }
+  target[0] = (uchar)n;
+}
+
+void produce2mainstk_slashconv(const char* str) {
+  int n = str ? (int)strnlen(str, 255) : 0;
+  if (morenow + 1 >= STRSTK_SLOTS) {
+    overflow_reset("    MAIN STACK FULL.  ");
+    return;
+  }
+  ctext t = ct_alloc(n);
+  for (int k = 0; k < n; k++) t[k + 1] = str[k] == '\\' ? '/' : (uchar)str[k];
+  strstk[++morenow] = t;
+}
+
+void printtext(ctext t, int start, int count) {
+  if (start < 1 || count < 0 || start + count - 1 > ct_len(t)) return;
+  for (int i = 0; i < count; i++) t[1 + i] = t[start + i];
+  t[0] = (uchar)count;
+}
+
+void printtext2(const uchar* src, int start, int count, ctext target) {
+  if (start < 1 || count < 0 || start + count - 1 > ct_len(src)) {
+    target[0] = 0;
+    return;
+  }
+  memmove(target + 1, src + start, count);
+  target[0] = (uchar)count;
+}
+
+void deletech(ctext t, int pos) {
+  int n = ct_len(t);
+  if (n == 0 || pos < 1 || pos > n) return;
+  memmove(t + pos, t + pos + 1, n - pos);
+  t[0] = (uchar)(n - 1);
+}
+
+void preceedwithchar(int c, ctext t) {
+  int n = ct_len(t);
+  int nn = n + 1 > TEXT_LIMIT ? TEXT_LIMIT : n + 1;
+  memmove(t + 2, t + 1, nn - 1);
+  t[1] = (uchar)c;
+  t[0] = (uchar)nn;
+}
+
+// ---- tests ---------------------------------------------------------------------------------
+static void trim_bounds(const uchar* t, int* start, int* end) {
+  int n = ct_len(t);
+  int e = n;
+  while (e >= 1 && t[e] == ' ') e--;
+  int s0 = 1;
+  while (s0 <= e && t[s0] == ' ') s0++;
+  *start = s0;
+  *end = e;
+}
+
+static inline uchar fold_up(uchar c) { return (c >= 'a' && c <= 'z') ? (uchar)(c - 32) : c; }
+
+bool check_if_spaces(const uchar* t) {
+  int a, e;
+  trim_bounds(t, &a, &e);
+  return e == 0;
+}
+
+bool texts_equal(const uchar* a, const uchar* b) {
+  int n = ct_len(a);
+  if (n != ct_len(b)) return false;
+  return n == 0 || memcmp(a + 1, b + 1, n) == 0;
+}
+
+static bool blank_blind_equal(const uchar* a, const uchar* b, bool fold) {
+  int as, ae, bs, be;
+  trim_bounds(a, &as, &ae);
+  trim_bounds(b, &bs, &be);
+  if (ae == 0 && be == 0) return true;
+  if (ae == 0 || be == 0) return false;
+  int la = ae - as + 1, lb = be - bs + 1;
+  if (la != lb) return false;
+  for (int i = 0; i < la; i++) {
+    uchar x = a[as + i], y = b[bs + i];
+    if (fold) { x = fold_up(x); y = fold_up(y); }
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool except_blanks_equals(const uchar* a, const uchar* b) { return blank_blind_equal(a, b, false); }
+bool cf_except_blanks_equals(const uchar* a, const uchar* b) { return blank_blind_equal(a, b, true); }
+
+bool cf_except_blanks_equal_suffix(const uchar* a, const uchar* b) {
+  int as, ae, bs, be;
+  trim_bounds(a, &as, &ae);
+  trim_bounds(b, &bs, &be);
+  if (ae == 0 || be == 0) return false;
+  int m = be - bs + 1;
+  if (ae - as + 1 < m) return false;
+  for (int i = 0; i < m; i++)
+    if (fold_up(a[ae - m + 1 + i]) != fold_up(b[bs + i])) return false;
+  return true;
+}
+
+static int order(const uchar* a, const uchar* b, bool fold) {
+  int la = ct_len(a), lb = ct_len(b);
+  if (la == 0) return lb == 0 ? 0 : -1;
+  if (lb == 0) return 1;
+  int m = la < lb ? la : lb;
+  for (int i = 1; i <= m; i++) {
+    uchar x = a[i], y = b[i];
+    if (fold) { x = fold_up(x); y = fold_up(y); }
+    if (x != y) return x > y ? 1 : -1;
+  }
+  if (la == lb) return 0;
+  return la > lb ? 1 : -1;
+}
+
+int ASCIItxtcompare(const uchar* a, const uchar* b) { return order(a, b, false); }
+int ASCIIcfcompare(const uchar* a, const uchar* b) { return order(a, b, true); }
+
+// ---- pops to zero-terminated strings --------------------------------------------------------
+// The top text goes into the highest-numbered target; each target then points at
+// its first character until the matching release.
+static void pop_into(ctext* target) {
+  ctext t = strstk[morenow];
+  int n = ct_len(t);
+  if (n > TEXT_LIMIT) n = TEXT_LIMIT;
+  uchar* d = *target;
+  if (n) memcpy(d + 1, t + 1, n);
+  d[0] = (uchar)n;
+  d[n + 1] = 0;
+  ct_free(t);
+  strstk[morenow--] = nullptr;
+  *target = d + 1;
+}
+
+static ctext* const s18_family[6] = {&s18, &s19, &s20, &s21, &s22, &s23};
+
+static void pop_many(int k) {
+  for (int i = k - 1; i >= 0; i--) {
+    if (morenow < 1) {                     // callers check; keep the target at rest-plus-one
+      ctext* tg = s18_family[i];
+      (*tg)[0] = 0;
+      (*tg)[1] = 0;
+      *tg = *tg + 1;
+      continue;
+    }
+    pop_into(s18_family[i]);
+  }
+}
+
+static void release_many(int k) {
+  for (int i = 0; i < k; i++) *s18_family[i] = *s18_family[i] - 1;
+}
+
+void ctype_s18() { pop_many(1); }
+void ctype_s18_s19() { pop_many(2); }
+void ctype_s18_s20() { pop_many(3); }
+void ctype_s18_s21() { pop_many(4); }
+void ctype_s18_s22() { pop_many(5); }
+void ctype_s18_s23() { pop_many(6); }
+void ctype_s18_finale() { release_many(1); }
+void ctype_s18_s19_finale() { release_many(2); }
+void ctype_s18_s20_finale() { release_many(3); }
+void ctype_s18_s21_finale() { release_many(4); }
+void ctype_s18_s22_finale() { release_many(5); }
+void ctype_s18_s23_finale() { release_many(6); }
