@@ -1,0 +1,78 @@
+// Small shared steps of the number, truth and stack words: reading operands
+// from text-stack slots and storing results in place.
+#pragma once
+#include "core/korva.h"
+#include <cstring>
+
+namespace nu {
+
+// Integer of the text in slot i, the text freed and the slot cleared.
+inline int32_t take_int(int i) {
+  ctext t = strstk[i];
+  int32_t v = tolongint(t);
+  ct_free(t);
+  strstk[i] = nullptr;
+  return v;
+}
+
+inline void drop_slot(int i) {
+  ct_free(strstk[i]);
+  strstk[i] = nullptr;
+}
+
+// Store bytes as the text of slot i; the slot's old text (if any) is consumed.
+// A block of the same length is reused: it is exactly the size a new one would be.
+inline void set_bytes(int i, const char* b, int n) {
+  ctext old = strstk[i];
+  if (old && old[0] == n) {
+    memcpy(old + 1, b, n);
+    return;
+  }
+  if (old) ct_free(old);
+  ctext t = ct_alloc(n);
+  memcpy(t + 1, b, n);
+  strstk[i] = t;
+}
+
+inline void set_int(int i, int32_t v) {
+  char b[16];
+  int n = fmt_int(v, b);
+  set_bytes(i, b, n);
+}
+
+inline void set_real(int i, double d) {
+  char b[64];
+  int n = fmt_real(d, b);
+  set_bytes(i, b, n);
+}
+
+inline void set_truth(int i, bool yes) {
+  char c = yes ? 'y' : 'n';
+  set_bytes(i, &c, 1);
+}
+
+// Wrapping 32-bit arithmetic.
+inline int32_t wadd(int32_t a, int32_t b) { return (int32_t)((uint32_t)a + (uint32_t)b); }
+inline int32_t wsub(int32_t a, int32_t b) { return (int32_t)((uint32_t)a - (uint32_t)b); }
+inline int32_t wmul(int32_t a, int32_t b) { return (int32_t)((uint32_t)a * (uint32_t)b); }
+inline int32_t wneg(int32_t a) { return (int32_t)(0u - (uint32_t)a); }
+inline int32_t wabs(int32_t a) { return a < 0 ? wneg(a) : a; }
+inline int32_t wshl(int32_t a, int32_t n) { return (int32_t)((uint32_t)a << (n & 31)); }
+inline int32_t wsar(int32_t a, int32_t n) {
+  n &= 31;
+  // arithmetic shift without relying on implementation-defined behaviour
+  return a >= 0 ? (int32_t)((uint32_t)a >> n) : (int32_t)~(~(uint32_t)a >> n);
+}
+// Truncating division; a zero divisor counts as 1; INT_MIN / -1 gives INT_MIN.
+inline int32_t wdiv(int32_t a, int32_t b) {
+  if (b == 0) return a;
+  if (b == -1) return wneg(a);
+  return a / b;
+}
+// Truncating remainder (sign of a); a zero divisor counts as 1; INT_MIN % -1 gives 0.
+inline int32_t wmod(int32_t a, int32_t b) {
+  if (b == 0 || b == -1) return 0;
+  return a % b;
+}
+
+}  // namespace nu
