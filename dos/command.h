@@ -6,9 +6,12 @@
 // Runs one command line through our interpreter (internal commands, redirection,
 // programs found in the current folder and along KORVA871_PATH). Returns the exit code.
 int dos_system(const char* cmdline);
-// Starts a program by DOS name with its arguments and waits for it.
+// Starts a program by DOS name with its arguments and waits for it. args are the
+// arguments after argument 0 (which is prog). Returns the exit code, -1 when the
+// program cannot be found or started.
 int dos_spawn_wait(const char* prog, const std::vector<std::string>& args);
 // Runs the program in place of ours: waits for it, then exits with its code.
-[[noreturn]] void dos_spawn_overlay(const char* prog, const std::vector<std::string>& args);
+// Returns (at once) only when the program cannot be found or started.
+void dos_spawn_overlay(const char* prog, const std::vector<std::string>& args);
 // Appends a line to KORVA871_COMMAND_LOG when it is set.
 void command_log(const std::string& line);

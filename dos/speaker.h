@@ -2,3 +2,4 @@
 #pragma once
 void speaker_sound(int hz);
 void speaker_nosound();
+int speaker_tone();              // the tone now on in hertz, 0 when off
