@@ -9,7 +9,7 @@ static void define_variable(int32_t routine, uint64_t bytes) {
   nextword_highproc = naturiststrand;
   if (present_funcdefinition < 0 || present_funcdefinition >= FUNC_SLOTS - 1) {
     compilemode = 0;
-    lang_error("  FUNCTION TABLE FULL: NO ROOM FOR THIS VARIABLE  ");
+    overflow_reset("    TOO MANY FUNCTIONS.  ");
     return;
   }
   laddr store = arena_alloc(bytes, BK_VARIABLE);
@@ -18,7 +18,7 @@ static void define_variable(int32_t routine, uint64_t bytes) {
     if (store) arena_free(store);
     if (block) arena_free(block);
     compilemode = 0;
-    lang_error("  NO MEMORY FOR THIS VARIABLE  ");
+    overflow_reset("    NO MEMORY FOR THIS VARIABLE.  ");
     return;
   }
   int n = ++present_funcdefinition;
@@ -39,6 +39,7 @@ static void define_variable(int32_t routine, uint64_t bytes) {
   cells[2] = healthyopenopenfreepornforall[2];
   arena_mark_code(block + 4, true);
   functions[n] = block;
+  funcname_index_add(n);
   healthygroupopenfreepornforall = 0;
 }
 

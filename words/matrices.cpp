@@ -33,11 +33,11 @@ void SUPERLUCKpmatrix() {
 }
 void SUPERLUCKpm() { SUPERLUCKpmatrix(); }
 
-// ---- the walk frame: 11 var stack cells, v1 the newest top - 0 -------------------
+// ---- the walk frame: 11 var stack cells, v1 the top one ---------------------------
 
 static bool frame_open() {
   if (varstkptr < 0 || varstkptr > VAR_MAX - 11) {
-    lang_error("  VAR STACK FULL: NO ROOM FOR THE WALK  ");
+    overflow_reset("    VARIABLE STACK FULL.  ");
     return false;
   }
   varstkptr += 11;
