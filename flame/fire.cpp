@@ -41,16 +41,34 @@ void build_bottom_line(unsigned char *line, int w, int *spots, int n)
   }
 }
 
+// flame_rand() with its position in a local, for the per-pixel loops
+struct rand_cursor {
+  int pos = flame_rpos;
+  ~rand_cursor() { flame_rpos = pos; }
+  int next()
+  {
+    if (pos == 31 + FLAME_RAND_BATCH) {
+      flame_rand_refill();
+      pos = flame_rpos;
+    }
+    return (int)(flame_rs[pos++] >> 1);
+  }
+};
+
 void cool_line(unsigned char *line, int w)
 {
-  for (int c = 0; c < w; c++)
-    if (line[c] && flame_rand() % 1000 > 893) line[c]--;
+  rand_cursor r;
+  for (int c = 0; c < w; c++) {
+    unsigned char v = line[c];
+    if (v) line[c] = (unsigned char)(v - (r.next() % 1000 > 893));
+  }
 }
 
 void spark_line(unsigned char *line, int w)
 {
+  rand_cursor r;
   for (int c = 0; c < w; c++)
-    if (flame_rand() % 1000000 > 999920) line[c] = (unsigned char)(flame_rand() % 256);
+    if (r.next() % 1000000 > 999920) line[c] = (unsigned char)(r.next() % 256);
 }
 
 static int line_width(BITMAP *bmp)

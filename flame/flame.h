@@ -1,6 +1,7 @@
 // skywisp4: the flame screensaver.
 #pragma once
 #include <allegro.h>
+#include <cstdint>
 
 enum {
   HOTSPOTS = 56,
@@ -12,8 +13,17 @@ enum {
 
 // The run-time generator's sequence (glibc rand() from its unseeded state),
 // kept here so the per-pixel draws do not take the library's lock.
-int flame_rand();
+enum { FLAME_RAND_BATCH = 4096 };
+extern uint32_t flame_rs[31 + FLAME_RAND_BATCH];   // the last 31 states, then a batch
+extern int flame_rpos;
 void flame_rand_restart();   // back to the unseeded start (tests, benchmark)
+void flame_rand_refill();
+
+inline int flame_rand()
+{
+  if (flame_rpos == 31 + FLAME_RAND_BATCH) flame_rand_refill();
+  return (int)(flame_rs[flame_rpos++] >> 1);
+}
 
 // Palette: heat 0 black, through blue and cyan, to white from 192 on.
 void build_flame_palette(PALETTE pal);

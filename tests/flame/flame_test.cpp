@@ -109,8 +109,8 @@ TEST(FlameBottomLine, OverlappingBumpsAddUpToAtMost192)
   struct { int tenth, at500; } near[] = {{511, 189}, {509, 191}, {508, 192}, {507, 192}};
   for (auto &c : near) {
     std::vector<unsigned char> line(w);
-    std::vector<int> spots(9, 500);
-    spots.push_back(c.tenth);
+    std::vector<int> spots(10, 500);
+    spots[9] = c.tenth;
     build_bottom_line(line.data(), w, spots.data(), 10);
     EXPECT_EQ(line[500], c.at500) << c.tenth;
   }
