@@ -1,0 +1,89 @@
+// Text measures on the text stack.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "core/korva.h"
+#include "core/wordfuncs.h"
+
+namespace {
+
+void fresh_stacks() {
+  static bool started = false;
+  if (!started) {
+    initvars();
+    initialize_hyperc();
+    started = true;
+  }
+  while (morenow > 0) pop_drop();
+}
+
+void push(const std::string& s) { push_bytes(s.data(), (int)s.size()); }
+
+std::vector<std::string> stack() {
+  std::vector<std::string> v;
+  for (int i = 1; i <= morenow; i++) v.emplace_back((const char*)strstk[i] + 1, strstk[i][0]);
+  return v;
+}
+
+struct Case {
+  const char* what;
+  std::vector<std::string> in;
+  void (*word)();
+  std::vector<std::string> out;
+};
+
+const Case cases[] = {
+    {"length", {"abc"}, SUPERLUCKlength, {"abc", "3"}},
+    {"length empty", {""}, SUPERLUCKlength, {"", "0"}},
+    {"length 200", {std::string(200, 'x')}, SUPERLUCKlength, {std::string(200, 'x'), "200"}},
+    {"tolen 200", {std::string(200, 'x')}, SUPERLUCKtolen, {"200"}},
+    {"countwords", {"  one two\tthree"}, SUPERLUCKcountwords, {"  one two\tthree", "3"}},
+    {"countwords blanks", {"   "}, SUPERLUCKcountwords, {"   ", "0"}},
+    {"countwords controls", {"a\x01" "b\nc"}, SUPERLUCKcountwords, {"a\x01" "b\nc", "3"}},
+    {"countwords high codes", {"\xe9 \xff\xfe"}, SUPERLUCKcountwords, {"\xe9 \xff\xfe", "2"}},
+    {"getascii", {"\xe9x"}, SUPERLUCKgetascii, {"233"}},
+    {"getascii empty", {""}, SUPERLUCKgetascii, {"32"}},
+    {"codes", {"AB"}, SUPERLUCKcodes, {"66", "65", "2"}},
+    {"codes empty", {""}, SUPERLUCKcodes, {"0"}},
+    {"codes keeps what lies below", {"z", "\xff"}, SUPERLUCKcodes, {"z", "255", "1"}},
+};
+
+class TextMeasure : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TextMeasure, StackEffect) {
+  const Case& c = GetParam();
+  fresh_stacks();
+  for (auto& t : c.in) push(t);
+  c.word();
+  EXPECT_EQ(stack(), c.out) << c.what;
+  fresh_stacks();
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, TextMeasure, ::testing::ValuesIn(cases));
+
+TEST(TextMeasureCodes, LongTextLastCharacterDeepest) {
+  fresh_stacks();
+  std::string t;
+  for (int i = 0; i < 200; i++) t += (char)(i + 40);
+  push(t);
+  SUPERLUCKcodes();
+  ASSERT_EQ(morenow, 201);
+  auto v = stack();
+  EXPECT_EQ(v[200], "200");
+  EXPECT_EQ(v[199], "40");             // the first character, just below the count
+  EXPECT_EQ(v[0], std::to_string(239));  // the last character, deepest
+  fresh_stacks();
+}
+
+TEST(TextMeasureEmpty, NothingHappens) {
+  fresh_stacks();
+  void (*words[])() = {SUPERLUCKlength, SUPERLUCKtolen, SUPERLUCKcountwords,
+                       SUPERLUCKgetascii, SUPERLUCKcodes, SUPERLUCK_signleftparen,
+                       SUPERLUCKpops, SUPERLUCKspop, SUPERLUCKshowhex, SUPERLUCKshowcodes};
+  for (auto w : words) {
+    w();
+    EXPECT_EQ(morenow, 0);
+  }
+}
+
+}  // namespace
