@@ -1,0 +1,468 @@
+// The performer: code items and the walk of compiled functions.
+//
+// One loop walks every level of nesting of defined functions; the machine it
+// keeps is the one programs can see: every performed cell pushes its own address
+// on the return stack and raises the simple stack pointer by 11 while its routine
+// runs. The loop keeps pc and the two stack pointers in locals and writes them
+// back before, and reloads them after, every word function it calls. Words that
+// perform a word come back in through dothis.
+//
+// Cells laid by the compiler were checked when their definition closed, so they
+// are read without checks. A continuation taken from a return entry that is not
+// the one the walk pushed (rme, simpletoreturn, raw memory...) is checked before
+// it is followed, and the walk then checks every cell until a level ends on an
+// entry it pushed itself.
+#include "core/korva.h"
+#include "core/arena.h"
+#include "core/wordfuncs.h"
+
+laddr performingaddress = 0;
+
+namespace {
+
+// The arena's reserved span; every address read here lies inside it.
+const uint32_t SPAN = (1u << 30) - 4096;
+const int LEVEL_CAP = RETURNSTK_SLOTS - 1;
+const int SIMPLE_TOP = SIMPLESTK_SLOTS - 1;    // the highest simple stack index
+
+struct Level {
+  int32_t exp_rsp;        // where the calling cell's entry should be at the finish
+  laddr exp_cell;         // the calling cell
+  bool caller_trusted;    // whether the caller's walk read its cells unchecked
+};
+Level lv[LEVEL_CAP + 2];
+int perf_level = 0;       // nesting of walks and dothis, across every entry
+
+uintptr_t abase;
+inline int32_t* P(laddr a) { return (int32_t*)(abase + (uint32_t)a); }
+inline bool in_span(laddr a) { return (uint32_t)a - ARENA_BASE < SPAN; }
+
+void set_base() { abase = (uintptr_t)arena_ptr((laddr)ARENA_BASE) - ARENA_BASE; }
+
+void fail(const char* msg) { lang_error(msg); }
+
+const char* const MSG_RS_FULL = "    RETURN STACK FULL: TOO DEEP NESTING OF FUNCTIONS.  ";
+const char* const MSG_SS_FULL = "    SIMPLE STACK FULL: TOO DEEP NESTING OF FUNCTIONS.  ";
+const char* const MSG_BAD_CELL = "    THE WALK LEFT THE PROGRAM: NOT A CODE ADDRESS.  ";
+const char* const MSG_BAD_WARP = "    NOT A WARP ADDRESS: NOTHING PERFORMED.  ";
+const char* const MSG_FOR = " FOR// <<<<<<<<< THE PROGRAMMER WOULD DO NICE IN SUPPLYING A NUMBER ";
+
+// A cell the walk may take its next item from when it cannot trust its position:
+// a cell of a compiled function past cell 1, or the one-cell finishing body,
+// holding the finish item or a code item. *end is the end of the cell's block.
+bool checked_cell(laddr pc, laddr* item, uint32_t* end) {
+  if (pc == a_finishfunction) {
+    *item = finishaddress;
+    *end = (uint32_t)pc + 4;
+    return true;
+  }
+  BlockInfo b;
+  if (!arena_find(pc, &b) || b.kind != BK_FUNCTION) return false;
+  uint32_t off = (uint32_t)pc - (uint32_t)b.start;
+  if (off % 4 != 0 || off < 8 || off + 4 > b.size) return false;
+  laddr it = *P(pc);
+  if (it != finishaddress && !arena_is_code(it)) return false;
+  *item = it;
+  *end = (uint32_t)b.start + b.size;
+  return true;
+}
+
+// A text literal: L cells of one character each, at most 250 kept.
+bool push_literal(const int32_t* cells, int32_t L) {
+  int n = L < TEXT_LIMIT ? L : TEXT_LIMIT;
+  ctext t = ct_alloc(n);
+  if (!t) return false;
+  for (int i = 0; i < n; i++) t[1 + i] = (uchar)cells[i];
+  return push_text(t);
+}
+
+// The truth a test pops: "y" alone is yes; an empty stack is no and pops nothing.
+inline bool pop_truth() {
+  if (morenow < 1) return false;
+  ctext t = strstk[morenow];
+  bool yes = t && t[0] == 1 && t[1] == 'y';
+  pop_drop();
+  return yes;
+}
+
+// The walk of a defined function whose cell 1 is at W, with performingaddress at W.
+void walk(laddr W) {
+  if (perf_level >= LEVEL_CAP) {
+    fail(MSG_RS_FULL);
+    return;
+  }
+  const int base = perf_level;
+  perf_level++;
+  lv[perf_level] = Level{-1, 0, true};
+
+  laddr* rs = returnstack;
+  int32_t* ss = simplestk;
+  const laddr FIN = finishaddress;
+  const laddr AFIN = a_finishfunction;
+  int rsp = returnstackptr;
+  int sp = simplestkptr;
+  laddr pc = W + 4;
+  bool trusted = true;
+  uint32_t cend = 0;       // end of the current block while not trusted
+
+  for (;;) {
+    laddr item;
+    if (trusted) {
+      item = *P(pc);
+      if (!in_span(item)) {
+        returnstackptr = rsp; simplestkptr = sp;
+        fail(MSG_BAD_CELL);
+        goto stopped;
+      }
+    } else if (!checked_cell(pc, &item, &cend)) {
+      returnstackptr = rsp; simplestkptr = sp;
+      fail(MSG_BAD_CELL);
+      goto stopped;
+    }
+
+    if (item == FIN) {
+      Level& L = lv[perf_level];
+      laddr r = rs[rsp];
+      bool match = rsp == L.exp_rsp && r == L.exp_cell;
+      if (rsp > 0) rsp--;
+      pc = (laddr)((uint32_t)r + 4);
+      if (perf_level == base + 1) {            // this entry's outermost walk ends
+        perf_level = base;
+        returnstackptr = rsp;
+        simplestkptr = sp;
+        performingaddress = pc;
+        return;
+      }
+      trusted = match && L.caller_trusted;
+      perf_level--;
+      sp -= 11;
+      if (sp < 0) sp = 0;
+      if (pc == 0) goto halt;
+      continue;
+    }
+
+    if (rsp + 1 >= RETURNSTK_SLOTS) {
+      returnstackptr = rsp; simplestkptr = sp;
+      fail(MSG_RS_FULL);
+      goto stopped;
+    }
+    {
+      int view = sp + 11;                       // the frame of the cell's routine
+      if (view > SIMPLE_TOP) {
+        returnstackptr = rsp; simplestkptr = sp;
+        fail(MSG_SS_FULL);
+        goto stopped;
+      }
+      const int32_t* it = P(item);
+      switch (it[0]) {
+        case R_PRIM: {
+          uint32_t n = (uint32_t)it[1];
+          wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
+          if (!f) {
+            returnstackptr = rsp; simplestkptr = sp;
+            fail(MSG_BAD_CELL);
+            goto stopped;
+          }
+          rs[++rsp] = pc;
+          const int mine = rsp;
+          returnstackptr = rsp;
+          simplestkptr = view;
+          performingaddress = item + 4;
+          f();
+          rsp = returnstackptr;
+          sp = simplestkptr;
+          if (performingaddress == 0) {         // the word ran the reset
+            sp -= 11;
+            if (sp < 0) sp = 0;
+            goto halt;
+          }
+          if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+          laddr r = rs[rsp];
+          if (rsp != mine || r != pc) trusted = false;
+          if (rsp > 0) rsp--;
+          pc = (laddr)((uint32_t)r + 4);
+          sp -= 11;
+          if (sp < 0) sp = 0;
+          if (pc == 0) goto halt;
+          continue;
+        }
+        case R_START: {
+          if (perf_level >= LEVEL_CAP) {
+            returnstackptr = rsp; simplestkptr = sp;
+            fail(MSG_RS_FULL);
+            goto stopped;
+          }
+          rs[++rsp] = pc;
+          perf_level++;
+          lv[perf_level] = Level{rsp, pc, trusted};
+          sp = view;
+          pc = item + 4;
+          trusted = true;
+          continue;
+        }
+        case R_VAR:
+        case R_STKVAR: {
+          rs[rsp + 1] = pc;
+          returnstackptr = rsp;
+          simplestkptr = view;
+          performingaddress = item;
+          bool ok = it[0] == R_VAR ? push_var(it[1]) : push_int(it[1]);
+          if (!ok || performingaddress == 0) {
+            rsp = returnstackptr; sp = simplestkptr - 11;
+            if (sp < 0) sp = 0;
+            goto halt;
+          }
+          pc += 4;
+          continue;
+        }
+        case R_JUMP: {
+          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
+          rs[rsp + 1] = pc;
+          pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
+          if (!in_span(pc)) goto bad;
+          continue;
+        }
+        case R_MAYBE:
+        case R_ONWARDS: {
+          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
+          rs[rsp + 1] = pc;
+          performingaddress = item;
+          if (pop_truth()) {
+            pc += 8;
+          } else {
+            pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
+            if (!in_span(pc)) goto bad;
+          }
+          continue;
+        }
+        case R_FOR1: {
+          rs[rsp + 1] = pc;
+          if (morenow < 1) {
+            returnstackptr = rsp; simplestkptr = sp;
+            fail(MSG_FOR);
+            goto stopped;
+          }
+          if (view + 2 > SIMPLE_TOP) {
+            returnstackptr = rsp; simplestkptr = sp;
+            fail(MSG_SS_FULL);
+            goto stopped;
+          }
+          int32_t limit = pop_int();
+          ss[view + 1] = limit;
+          ss[view + 2] = 1;
+          sp += 2;
+          pc += 4;
+          continue;
+        }
+        case R_FOR2: {
+          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
+          rs[rsp + 1] = pc;
+          int32_t limit = ss[view - 1], counter = ss[view];   // view >= 11 here
+          if (limit >= counter) {
+            pc += 8;
+          } else {
+            sp -= 2;
+            if (sp < 0) sp = 0;
+            pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
+            if (!in_span(pc)) goto bad;
+          }
+          continue;
+        }
+        case R_NEXT: {
+          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
+          rs[rsp + 1] = pc;
+          ss[view] = (int32_t)((uint32_t)ss[view] + 1u);
+          pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
+          if (!in_span(pc)) goto bad;
+          continue;
+        }
+        case R_NUMBER:
+        case R_STRING: {
+          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
+          int32_t L = P(pc)[1];
+          if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend))
+            goto bad;
+          rs[rsp + 1] = pc;
+          performingaddress = item;
+          if (!push_literal(P(pc) + 2, L) || performingaddress == 0) {
+            rsp = returnstackptr; sp = simplestkptr;
+            goto halt;
+          }
+          pc += 8 + 4 * L;
+          continue;
+        }
+        case R_RICH: {
+          if (!trusted && (uint32_t)pc + 12 > cend) goto bad;
+          rs[rsp + 1] = pc;
+          uint64_t bits = (uint64_t)(uint32_t)P(pc)[1] | ((uint64_t)(uint32_t)P(pc)[2] << 32);
+          double d;
+          __builtin_memcpy(&d, &bits, 8);
+          performingaddress = item;
+          if (!push_rich(d)) {
+            rsp = returnstackptr; sp = simplestkptr;
+            goto halt;
+          }
+          pc += 12;
+          continue;
+        }
+        case R_SIMPLE: {
+          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
+          rs[rsp + 1] = pc;
+          if (view + 1 > SIMPLE_TOP) {
+            returnstackptr = rsp; simplestkptr = sp;
+            fail(MSG_SS_FULL);
+            goto stopped;
+          }
+          ss[view + 1] = P(pc)[1];
+          sp += 1;
+          pc += 8;
+          continue;
+        }
+        case R_VARNUM: {
+          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
+          rs[rsp + 1] = pc;
+          performingaddress = item;
+          if (!push_var(P(pc)[1])) {
+            rsp = returnstackptr; sp = simplestkptr;
+            goto halt;
+          }
+          pc += 8;
+          continue;
+        }
+        case R_EXIT:
+          // the exit cell's own entry is pushed and popped again
+          rs[rsp + 1] = pc;
+          pc = AFIN;
+          continue;
+        case R_RME: {
+          rs[++rsp] = pc;
+          returnstackptr = rsp;
+          simplestkptr = view;
+          performingaddress = item;
+          SUPERLUCKrme();
+          rsp = returnstackptr;
+          sp = simplestkptr - 11;
+          if (sp < 0) sp = 0;
+          if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+          pc = performingaddress;
+          if (pc == 0) goto halt;
+          if (pc != AFIN) trusted = false;
+          continue;
+        }
+        default:
+          goto bad;
+      }
+    }
+  bad:
+    returnstackptr = rsp; simplestkptr = sp;
+    fail(MSG_BAD_CELL);
+    goto stopped;
+  }
+
+stopped:
+  // a failure ran the reset: take the pointers it left
+  rsp = returnstackptr;
+  sp = simplestkptr;
+halt:
+  // performingaddress 0: every level of this entry stops; each lowers the
+  // simple stack pointer by 11 as it returns
+  {
+    int levels = perf_level - base - 1;
+    int64_t v = (int64_t)sp - 11 * (int64_t)levels;
+    sp = v < 0 ? 0 : (int)v;
+  }
+  perf_level = base;
+  returnstackptr = rsp;
+  simplestkptr = sp;
+  performingaddress = 0;
+}
+
+// The routine of the code item at W, called with performingaddress at W; no frame.
+void run_item(laddr W) {
+  const int32_t* it = P(W);
+  switch (it[0]) {
+    case R_PRIM: {
+      uint32_t n = (uint32_t)it[1];
+      wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
+      if (!f) {
+        fail(MSG_BAD_WARP);
+        return;
+      }
+      performingaddress = W + 4;
+      f();
+      break;
+    }
+    case R_START:
+      walk(W);
+      return;
+    case R_VAR:
+      if (!push_var(it[1])) return;
+      break;
+    case R_STKVAR:
+      if (!push_int(it[1])) return;
+      break;
+    case R_EXIT:
+      SUPERLUCKexit();
+      return;
+    case R_RME:
+      SUPERLUCKrme();
+      return;
+    default:
+      fail(MSG_BAD_WARP);
+      return;
+  }
+  // after the word: the top return entry names the cell to go on after
+  if (performingaddress != 0) {
+    int rsp = returnstackptr;
+    if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+    performingaddress = (laddr)((uint32_t)returnstack[rsp] + 4);
+    returnstackptr = rsp > 0 ? rsp - 1 : 0;
+  }
+}
+
+}  // namespace
+
+bool is_warp_address(laddr w) {
+  uint32_t u = (uint32_t)w, h = (uint32_t)hypercbasics;
+  if (h && u >= h + 8 && u <= h + 8u * (uint32_t)amount_in_names && (u - h) % 8 == 0) return true;
+  BlockInfo b;
+  if (!arena_find(w, &b) || b.kind != BK_FUNCTION) return false;
+  return u == (uint32_t)b.start + 4 && arena_is_code(w);
+}
+
+void perform_from_loop(laddr warp) {
+  set_base();
+  returnstackptr = 1;
+  if (!is_warp_address(warp)) {
+    fail(MSG_BAD_WARP);
+    return;
+  }
+  performingaddress = warp;
+  run_item(warp);
+}
+
+void dothis(laddr warp) {
+  if (warp == 0) return;
+  set_base();
+  if (!is_warp_address(warp)) {
+    fail(MSG_BAD_WARP);
+    return;
+  }
+  if (returnstackptr + 1 >= RETURNSTK_SLOTS || returnstackptr < 0 || perf_level >= LEVEL_CAP) {
+    fail(MSG_RS_FULL);
+    return;
+  }
+  returnstack[++returnstackptr] = performingaddress;
+  performingaddress = warp;
+  perf_level++;
+  run_item(warp);
+  perf_level--;
+  if (performingaddress != 0) performingaddress -= 4;
+}
+
+// exit: the own entry goes, and the walk meets the finish at once. At the prompt
+// there is no own entry, and the return stack stays at its base.
+void SUPERLUCKexit() {
+  if (returnstackptr > 1) returnstackptr--;
+  performingaddress = a_finishfunction;
+}
