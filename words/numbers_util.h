@@ -35,6 +35,11 @@ inline void set_bytes(int i, const char* b, int n) {
 }
 
 inline void set_int(int i, int32_t v) {
+  if ((uint32_t)v < 10u) {  // one digit: the common case of counters and flags
+    char c = (char)('0' + v);
+    set_bytes(i, &c, 1);
+    return;
+  }
   char b[16];
   int n = fmt_int(v, b);
   set_bytes(i, b, n);

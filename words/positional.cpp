@@ -190,6 +190,7 @@ void SUPERLUCKpushv1_signdotdot_v11() {
 static bool followable(laddr x) {
   BlockInfo bi;
   if (!arena_find(x, &bi) || bi.kind != BK_FUNCTION) return false;
+  if ((uint32_t)(x - bi.start) % 4 != 0) return false;
   return arena_valid(x, 8, false);
 }
 

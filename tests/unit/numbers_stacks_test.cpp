@@ -302,6 +302,14 @@ TEST_F(NumbersTest, ReturnStackMoves) {
   SUPERLUCKreturntosimple();
   EXPECT_EQ(returnstackptr, 2);
   EXPECT_EQ(simple(), Ints{f + 12});
+  // a cell address off the cell grid, or the last cell of a block, is refused
+  for (laddr bad : {f + 13, f + 60}) {
+    clear_stacks();
+    returnstackptr = 2;
+    push_simple(bad);
+    SUPERLUCKsimpletoreturn();
+    EXPECT_EQ(returnstackptr, 1) << bad - f;
+  }
   arena_free(f);
   // rme: the own entry replaces the caller's
   clear_stacks();
