@@ -39,7 +39,9 @@ laddr warp_of(int64_t f) {
   return 0;
 }
 
-void refuse_warp() { lang_error("    NO WORD AT THIS WARP ADDRESS...  "); }
+// Only the built-in entries and cell 1 of current function blocks are warp addresses.
+void refuse_perform() { lang_error("    NOT A WARP ADDRESS: NOTHING PERFORMED.  "); }
+void refuse_change() { lang_error("    NOT A WARP ADDRESS: NOTHING CHANGED.  "); }
 
 // The page break of the listings; false when the key ends the listing.
 bool page_break() {
@@ -153,7 +155,7 @@ void SUPERLUCKhyperconnect() {
   if (morenow < 1) return;
   laddr w = pop_int();
   if (w <= 0) return;
-  if (!is_warp_address(w)) { refuse_warp(); return; }
+  if (!is_warp_address(w)) { refuse_perform(); return; }
   dothis(w);
 }
 void SUPERLUCKh() { SUPERLUCKhyperconnect(); }
@@ -164,7 +166,7 @@ void SUPERLUCKsetwarpaddress() {
   laddr w = pop_int();
   int64_t f = pop_int();
   if (f == 0 || f > present_funcdefinition || f >= FUNC_SLOTS || -f > amount_in_names) return;
-  if (!is_warp_address(w)) { refuse_warp(); return; }
+  if (!is_warp_address(w)) { refuse_change(); return; }
   if (f < 0) return;                 // a built-in word keeps its own entry
   functions[f] = w - 4;
 }
