@@ -96,6 +96,7 @@ bool arena_valid(laddr a, uint64_t len, bool write) {
   BlockInfo b;
   if (!arena_find(a, &b)) return false;
   if (write && !b.writable) return false;
+  if (len > b.size) return false;          // also keeps the sum below from wrapping
   uint64_t end = (uint64_t)(uint32_t)a + len;
   return end <= (uint64_t)(uint32_t)b.start + b.size;
 }

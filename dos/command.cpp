@@ -98,7 +98,6 @@ std::string take_redirections(const std::string& line, Redir* r) {
       std::string name = line.substr(j, k - j);
       if (c == '>') { r->out = name; r->append = app; r->has_out = true; }
       else { r->in = name; r->has_in = true; }
-      rest += ' ';
       i = k;
       continue;
     }
@@ -522,7 +521,8 @@ std::string substitute(const std::string& line, const std::vector<std::string>& 
 int interpret(const std::string& line);
 
 int run_batch(const std::string& host, const std::string& name, const std::vector<std::string>& args) {
-  if (!g_batch) g_echo = true;
+  bool top = g_batch == nullptr;
+  if (top) g_echo = true;
   Batch b;
   std::string h = host;
   std::vector<std::string> params;
@@ -553,6 +553,7 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
       std::string l = substitute(b.lines[b.next++], b.params);
       std::string t = trim(l);
       if (t.empty() || t[0] == ':') continue;       // labels
+      command_log("CMD " + t);
       if (t[0] != '@' && g_echo) {
         std::string prompt = std::string(1, current_drive()) + ":" + current_dos_folder() + ">";
         con_puts(("\n" + prompt + t + "\n").c_str());
@@ -566,6 +567,7 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
     h = g_chain_host;
     params = g_chain_params;
   }
+  if (top) g_echo = true;     // back at the prompt, echo is on again
   return code;
 }
 
@@ -641,7 +643,7 @@ int interpret(const std::string& raw) {
 
   Redir r;
   std::string cmd = take_redirections(line, &r);
-  if (internal) internal_name(trim(cmd), &name, &rest);
+  if (internal) internal_name(cmd, &name, &rest);
   std::vector<std::string> words = split_blanks(cmd);
   if (words.empty()) return 0;
 

@@ -1,0 +1,118 @@
+// Drive letters and DOS paths on a temporary tree.
+#include "tests/unit/dos_fixture.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using DosPath = DosDriveTest;
+
+TEST_F(DosPath, MapsDosPathsOntoTheDrive) {
+  write_file(c + "/Marlo/MarloVan/Demo.TXT", "x");
+  struct Case { const char* dos; const char* host; };   // host relative to C:, "-" = refused
+  const Case cases[] = {
+    {"C:\\marlo\\marlovan\\demo.txt", "/Marlo/MarloVan/Demo.TXT"},   // case does not matter
+    {"c:/MARLO/MARLOVAN/DEMO.TXT", "/Marlo/MarloVan/Demo.TXT"},     // both separators
+    {"C:\\Marlo\\MarloVan\\", "/Marlo/MarloVan"},                    // trailing separator
+    {"C:\\", ""},
+    {"C:\\..\\..\\marlo", "/Marlo"},                                 // .. stops at the root
+    {"C:\\marlo\\..\\..\\..\\etc\\passwd", "/etc/passwd"},           // never outside the drive
+    {"C:\\marlo\\.\\marlovan\\..\\..\\yourtext", "/YourText"},
+    {"C:\\marlo\\new file.txt", "/Marlo/new file.txt"},              // a new name stays as given
+    {"\\yourtext\\a.txt", "/YourText/a.txt"},                        // drive-relative absolute
+    {"marlo", "/Marlo"},                                             // relative to the current folder
+    {"X:\\anything", "-"},                                           // a drive that is not mapped
+    {"1:\\x", "/1:/x"},                                              // not a drive letter: a name
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.dos);
+    std::string host;
+    bool ok = dos_to_host(k.dos, &host);
+    if (std::string(k.host) == "-") { EXPECT_FALSE(ok); continue; }
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(host, c + k.host);
+  }
+}
+
+TEST_F(DosPath, ChangeFolderFollowsDosRules) {
+  struct Step { const char* cd; bool ok; const char* folder; };
+  const Step steps[] = {
+    {"\\marlo\\marlovan", true, "\\MARLO\\MARLOVAN"},
+    {"..", true, "\\MARLO"},
+    {"marlovan", true, "\\MARLO\\MARLOVAN"},
+    {"..\\..\\..\\..", true, "\\"},
+    {"\\nosuch", false, "\\"},
+    {"C:/YOURTEXT/", true, "\\YOURTEXT"},
+    {"\\marlo\\marlovan\\missing", false, "\\YOURTEXT"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.cd);
+    EXPECT_EQ(change_dos_folder(s.cd), s.ok);
+    EXPECT_EQ(current_dos_folder(), s.folder);
+  }
+  // a file is not a folder
+  write_file(c + "/YourText/f.txt", "x");
+  EXPECT_FALSE(change_dos_folder("f.txt"));
+  // the host process follows the current folder, for the programs it starts
+  char buf[4096];
+  ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
+  EXPECT_EQ(std::string(buf), c + "/YourText");
+  EXPECT_EQ(host_current_folder(), c + "/YourText");
+}
+
+TEST_F(DosPath, EachDriveKeepsItsOwnCurrentFolder) {
+  ASSERT_TRUE(change_dos_folder("C:\\marlo"));
+  ASSERT_TRUE(change_dos_folder("D:\\sub"));          // another drive: ours stays C:
+  EXPECT_EQ(current_drive(), 'C');
+  EXPECT_EQ(current_dos_folder(), "\\MARLO");
+  EXPECT_EQ(current_dos_folder('D'), "\\SUB");
+  std::string host;
+  ASSERT_TRUE(dos_to_host("D:deeper\\x.txt", &host));  // D:'s own current folder
+  EXPECT_EQ(host, d + "/sub/deeper/x.txt");
+  ASSERT_TRUE(dos_to_host("x.txt", &host));
+  EXPECT_EQ(host, c + "/Marlo/x.txt");
+
+  EXPECT_FALSE(set_current_drive('Q'));
+  EXPECT_EQ(current_drive(), 'C');
+  ASSERT_TRUE(set_current_drive('d'));
+  EXPECT_EQ(current_drive(), 'D');
+  ASSERT_TRUE(dos_to_host("x.txt", &host));
+  EXPECT_EQ(host, d + "/sub/x.txt");
+  ASSERT_TRUE(set_current_drive('C'));
+  EXPECT_EQ(current_dos_folder(), "\\MARLO");         // kept while D: was current
+  EXPECT_TRUE(drive_exists('c'));
+  EXPECT_FALSE(drive_exists('E'));
+  EXPECT_FALSE(drive_exists('?'));
+}
+
+TEST_F(DosPath, TextFilesReadAnyLineEndAndWriteCrLf) {
+  write_file(c + "/mixed.txt", "one\r\ntwo\nthree\rfour\r\n\r\nsix");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(dos_read_lines("C:\\MIXED.TXT", &lines));
+  const std::vector<std::string> want = {"one", "two", "three", "four", "", "six"};
+  EXPECT_EQ(lines, want);
+
+  ASSERT_TRUE(dos_write_lines("C:\\out.txt", {"a", "", "b"}, false));
+  ASSERT_TRUE(dos_write_lines("C:\\OUT.TXT", {"c"}, true));       // appends to the same file
+  EXPECT_EQ(read_file(c + "/out.txt"), "a\r\n\r\nb\r\nc\r\n");
+
+  EXPECT_FALSE(dos_read_lines("C:\\none.txt", &lines));
+  EXPECT_FALSE(dos_write_lines("X:\\f.txt", {"a"}, false));
+}
+
+TEST_F(DosPath, FilesOpenRemoveAndExistThroughTheMapper) {
+  FILE* f = dos_fopen("C:\\yourtext\\Note.txt", "wt");
+  ASSERT_NE(f, nullptr);
+  fputs("hi", f);
+  fclose(f);
+  EXPECT_EQ(read_file(c + "/YourText/Note.txt"), "hi");
+  EXPECT_TRUE(dos_exists("c:/YOURTEXT/NOTE.TXT"));
+  EXPECT_EQ(dos_fopen("C:\\yourtext", "r"), nullptr);   // a folder is not a file
+  EXPECT_FALSE(dos_remove("C:\\yourtext"));
+  EXPECT_TRUE(dos_remove("C:\\YOURTEXT\\NOTE.TXT"));
+  EXPECT_FALSE(dos_exists("C:\\yourtext\\note.txt"));
+  EXPECT_EQ(dos_fopen("Z:\\x", "r"), nullptr);
+}
+
+}  // namespace
