@@ -185,13 +185,15 @@ void SUPERLUCKpushv1_signdotdot_v11() {
     if (!push_var(v)) return;
 }
 
-// A return entry the walk may follow: a cell whose next cell lies in a live
-// compiled function.
+// A return entry the walk may follow: the cell after it is the finish body or a
+// body cell of a live compiled function.
 static bool followable(laddr x) {
+  laddr pc = (laddr)((uint32_t)x + 4);
+  if (pc == a_finishfunction) return true;
   BlockInfo bi;
-  if (!arena_find(x, &bi) || bi.kind != BK_FUNCTION) return false;
-  if ((uint32_t)(x - bi.start) % 4 != 0) return false;
-  return arena_valid(x, 8, false);
+  if (!arena_find(pc, &bi) || bi.kind != BK_FUNCTION) return false;
+  uint32_t off = (uint32_t)pc - (uint32_t)bi.start;
+  return off % 4 == 0 && off >= 8 && off + 4 <= bi.size;
 }
 
 // The simple top becomes a return entry: performed in a function, the walk goes

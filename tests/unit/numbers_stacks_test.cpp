@@ -303,7 +303,7 @@ TEST_F(NumbersTest, ReturnStackMoves) {
   EXPECT_EQ(returnstackptr, 2);
   EXPECT_EQ(simple(), Ints{f + 12});
   // a cell address off the cell grid, or the last cell of a block, is refused
-  for (laddr bad : {f + 13, f + 60}) {
+  for (laddr bad : {f + 13, f + 60, f}) {
     clear_stacks();
     returnstackptr = 2;
     push_simple(bad);
@@ -311,6 +311,12 @@ TEST_F(NumbersTest, ReturnStackMoves) {
     EXPECT_EQ(returnstackptr, 1) << bad - f;
   }
   arena_free(f);
+  // the finish body is a place to go on as well
+  clear_stacks();
+  returnstackptr = 2;
+  push_simple(a_finishfunction - 4);
+  SUPERLUCKsimpletoreturn();
+  EXPECT_EQ(returnstackptr, 3);
   // rme: the own entry replaces the caller's
   clear_stacks();
   returnstackptr = 3;
