@@ -8,6 +8,7 @@
 #include <vector>
 
 void flow_clear_labels();                 // core/flow.cpp
+void performer_mark_verified(laddr cell1); // core/performer.cpp
 
 namespace {
 const int BUF_LAST = COMPILEBUF_CELLS - 1;    // the last usable cell, 10,001
@@ -211,6 +212,7 @@ void SUPERLUCK_super_bar() {
   int32_t* cells = arena_cells(block);
   memcpy(cells + 1, healthyopenopenfreepornforall + 1, 4 * (size_t)last);
   arena_mark_code(block + 4, true);
+  performer_mark_verified(block + 4);
   functions[n] = block;
   healthygroupopenfreepornforall = 0;
 }

@@ -15,13 +15,13 @@
 #include "core/korva.h"
 #include "core/arena.h"
 #include "core/wordfuncs.h"
+#include <cstring>
+#include <vector>
 
 laddr performingaddress = 0;
 
 namespace {
 
-// The arena's reserved span; every address read here lies inside it.
-const uint32_t SPAN = (1u << 30) - 4096;
 const int LEVEL_CAP = RETURNSTK_SLOTS - 1;
 const int SIMPLE_TOP = SIMPLESTK_SLOTS - 1;    // the highest simple stack index
 
@@ -35,7 +35,6 @@ int perf_level = 0;       // nesting of walks and dothis, across every entry
 
 uintptr_t abase;
 inline int32_t* P(laddr a) { return (int32_t*)(abase + (uint32_t)a); }
-inline bool in_span(laddr a) { return (uint32_t)a - ARENA_BASE < SPAN; }
 
 void set_base() { abase = (uintptr_t)arena_ptr((laddr)ARENA_BASE) - ARENA_BASE; }
 
@@ -85,6 +84,13 @@ inline bool pop_truth() {
   return yes;
 }
 
+// Function blocks the compiler checked when their definition closed.
+std::vector<uint64_t> verified;
+inline bool is_verified(laddr cell1) {
+  uint32_t k = ((uint32_t)cell1 - ARENA_BASE) >> 4;
+  return (k >> 6) < verified.size() && (verified[k >> 6] >> (k & 63) & 1);
+}
+
 // The walk of a defined function whose cell 1 is at W, with performingaddress at W.
 void walk(laddr W) {
   if (perf_level >= LEVEL_CAP) {
@@ -99,266 +105,220 @@ void walk(laddr W) {
   int32_t* ss = simplestk;
   const laddr FIN = finishaddress;
   const laddr AFIN = a_finishfunction;
+  const laddr FOR2 = lovers_for2_func;
   int rsp = returnstackptr;
   int sp = simplestkptr;
   laddr pc = W + 4;
-  bool trusted = true;
+  bool trusted = is_verified(W);
   uint32_t cend = 0;       // end of the current block while not trusted
+  laddr item;
+  const int32_t* it;
+
+#define SYNC() (returnstackptr = rsp, simplestkptr = sp)
+#define FAIL(m) do { SYNC(); fail(m); goto stopped; } while (0)
+#define OPERANDS(k) do { if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; } while (0)
 
   for (;;) {
-    laddr item;
     if (trusted) {
       item = *P(pc);
-      if (!in_span(item)) {
-        returnstackptr = rsp; simplestkptr = sp;
-        fail(MSG_BAD_CELL);
-        goto stopped;
-      }
     } else if (!checked_cell(pc, &item, &cend)) {
-      returnstackptr = rsp; simplestkptr = sp;
-      fail(MSG_BAD_CELL);
-      goto stopped;
+      goto bad;
     }
-
-    if (item == FIN) {
-      Level& L = lv[perf_level];
-      laddr r = rs[rsp];
-      bool match = rsp == L.exp_rsp && r == L.exp_cell;
-      if (rsp > 0) rsp--;
-      pc = (laddr)((uint32_t)r + 4);
-      if (perf_level == base + 1) {            // this entry's outermost walk ends
-        perf_level = base;
-        returnstackptr = rsp;
-        simplestkptr = sp;
-        performingaddress = pc;
-        return;
-      }
-      trusted = match && L.caller_trusted;
-      perf_level--;
-      sp -= 11;
-      if (sp < 0) sp = 0;
-      if (pc == 0) goto halt;
-      continue;
-    }
-
-    if (rsp + 1 >= RETURNSTK_SLOTS) {
-      returnstackptr = rsp; simplestkptr = sp;
-      fail(MSG_RS_FULL);
-      goto stopped;
-    }
-    {
-      int view = sp + 11;                       // the frame of the cell's routine
-      if (view > SIMPLE_TOP) {
-        returnstackptr = rsp; simplestkptr = sp;
-        fail(MSG_SS_FULL);
-        goto stopped;
-      }
-      const int32_t* it = P(item);
-      switch (it[0]) {
-        case R_PRIM: {
-          uint32_t n = (uint32_t)it[1];
-          wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
-          if (!f) {
-            returnstackptr = rsp; simplestkptr = sp;
-            fail(MSG_BAD_CELL);
-            goto stopped;
-          }
-          rs[++rsp] = pc;
-          const int mine = rsp;
-          returnstackptr = rsp;
-          simplestkptr = view;
-          performingaddress = item + 4;
-          f();
-          rsp = returnstackptr;
-          sp = simplestkptr;
-          if (performingaddress == 0) {         // the word ran the reset
-            sp -= 11;
-            if (sp < 0) sp = 0;
-            goto halt;
-          }
-          if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
-          laddr r = rs[rsp];
-          if (rsp != mine || r != pc) trusted = false;
-          if (rsp > 0) rsp--;
-          pc = (laddr)((uint32_t)r + 4);
+    it = P(item);
+    switch (it[0]) {
+      case R_FINISH: {
+        if (item != FIN) goto bad;
+        Level& L = lv[perf_level];
+        if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+        laddr r = rs[rsp];
+        bool match = rsp == L.exp_rsp && r == L.exp_cell;
+        if (perf_level == base + 1) {            // this entry's outermost walk ends
+          perf_level = base;
+          returnstackptr = rsp > 0 ? rsp - 1 : 0;
+          simplestkptr = sp;
+          performingaddress = (laddr)((uint32_t)r + 4);
+          return;
+        }
+        if (rsp <= 1) {
+          // the entries are used up: the performance has nothing to go back to
+          rsp = 0;
           sp -= 11;
           if (sp < 0) sp = 0;
-          if (pc == 0) goto halt;
-          continue;
+          goto halt;
         }
-        case R_START: {
-          if (perf_level >= LEVEL_CAP) {
-            returnstackptr = rsp; simplestkptr = sp;
-            fail(MSG_RS_FULL);
-            goto stopped;
-          }
-          rs[++rsp] = pc;
-          perf_level++;
-          lv[perf_level] = Level{rsp, pc, trusted};
-          sp = view;
-          pc = item + 4;
-          trusted = true;
-          continue;
-        }
-        case R_VAR:
-        case R_STKVAR: {
-          rs[rsp + 1] = pc;
-          returnstackptr = rsp;
-          simplestkptr = view;
-          performingaddress = item;
-          bool ok = it[0] == R_VAR ? push_var(it[1]) : push_int(it[1]);
-          if (!ok || performingaddress == 0) {
-            rsp = returnstackptr; sp = simplestkptr - 11;
-            if (sp < 0) sp = 0;
-            goto halt;
-          }
-          pc += 4;
-          continue;
-        }
-        case R_JUMP: {
-          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
-          rs[rsp + 1] = pc;
-          pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
-          if (!in_span(pc)) goto bad;
-          continue;
-        }
-        case R_MAYBE:
-        case R_ONWARDS: {
-          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
-          rs[rsp + 1] = pc;
-          performingaddress = item;
-          if (pop_truth()) {
-            pc += 8;
-          } else {
-            pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
-            if (!in_span(pc)) goto bad;
-          }
-          continue;
-        }
-        case R_FOR1: {
-          rs[rsp + 1] = pc;
-          if (morenow < 1) {
-            returnstackptr = rsp; simplestkptr = sp;
-            fail(MSG_FOR);
-            goto stopped;
-          }
-          if (view + 2 > SIMPLE_TOP) {
-            returnstackptr = rsp; simplestkptr = sp;
-            fail(MSG_SS_FULL);
-            goto stopped;
-          }
-          int32_t limit = pop_int();
-          ss[view + 1] = limit;
-          ss[view + 2] = 1;
-          sp += 2;
-          pc += 4;
-          continue;
-        }
-        case R_FOR2: {
-          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
-          rs[rsp + 1] = pc;
-          int32_t limit = ss[view - 1], counter = ss[view];   // view >= 11 here
-          if (limit >= counter) {
-            pc += 8;
-          } else {
-            sp -= 2;
-            if (sp < 0) sp = 0;
-            pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
-            if (!in_span(pc)) goto bad;
-          }
-          continue;
-        }
-        case R_NEXT: {
-          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
-          rs[rsp + 1] = pc;
-          ss[view] = (int32_t)((uint32_t)ss[view] + 1u);
-          pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
-          if (!in_span(pc)) goto bad;
-          continue;
-        }
-        case R_NUMBER:
-        case R_STRING: {
-          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
-          int32_t L = P(pc)[1];
-          if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend))
-            goto bad;
-          rs[rsp + 1] = pc;
-          performingaddress = item;
-          if (!push_literal(P(pc) + 2, L) || performingaddress == 0) {
-            rsp = returnstackptr; sp = simplestkptr;
-            goto halt;
-          }
-          pc += 8 + 4 * L;
-          continue;
-        }
-        case R_RICH: {
-          if (!trusted && (uint32_t)pc + 12 > cend) goto bad;
-          rs[rsp + 1] = pc;
-          uint64_t bits = (uint64_t)(uint32_t)P(pc)[1] | ((uint64_t)(uint32_t)P(pc)[2] << 32);
-          double d;
-          __builtin_memcpy(&d, &bits, 8);
-          performingaddress = item;
-          if (!push_rich(d)) {
-            rsp = returnstackptr; sp = simplestkptr;
-            goto halt;
-          }
-          pc += 12;
-          continue;
-        }
-        case R_SIMPLE: {
-          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
-          rs[rsp + 1] = pc;
-          if (view + 1 > SIMPLE_TOP) {
-            returnstackptr = rsp; simplestkptr = sp;
-            fail(MSG_SS_FULL);
-            goto stopped;
-          }
-          ss[view + 1] = P(pc)[1];
-          sp += 1;
-          pc += 8;
-          continue;
-        }
-        case R_VARNUM: {
-          if (!trusted && (uint32_t)pc + 8 > cend) goto bad;
-          rs[rsp + 1] = pc;
-          performingaddress = item;
-          if (!push_var(P(pc)[1])) {
-            rsp = returnstackptr; sp = simplestkptr;
-            goto halt;
-          }
-          pc += 8;
-          continue;
-        }
-        case R_EXIT:
-          // the exit cell's own entry is pushed and popped again
-          rs[rsp + 1] = pc;
-          pc = AFIN;
-          continue;
-        case R_RME: {
-          rs[++rsp] = pc;
-          returnstackptr = rsp;
-          simplestkptr = view;
-          performingaddress = item;
-          SUPERLUCKrme();
-          rsp = returnstackptr;
-          sp = simplestkptr - 11;
-          if (sp < 0) sp = 0;
-          if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
-          pc = performingaddress;
-          if (pc == 0) goto halt;
-          if (pc != AFIN) trusted = false;
-          continue;
-        }
-        default:
-          goto bad;
+        rsp--;
+        pc = (laddr)((uint32_t)r + 4);
+        trusted = match && L.caller_trusted;
+        perf_level--;
+        sp -= 11;
+        if (sp < 0) sp = 0;
+        if (pc == 0) goto halt;
+        continue;
       }
+      case R_PRIM: {
+        uint32_t n = (uint32_t)it[1];
+        wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
+        if (!f) goto bad;
+        if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
+        int view = sp + 11;
+        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+        rs[++rsp] = pc;
+        const int mine = rsp;
+        returnstackptr = rsp;
+        simplestkptr = view;
+        performingaddress = item + 4;
+        f();
+        rsp = returnstackptr;
+        sp = simplestkptr - 11;
+        if (sp < 0) sp = 0;
+        if (performingaddress == 0) goto halt;     // the word ran the reset
+        if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+        laddr r = rs[rsp];
+        if (rsp != mine || r != pc) trusted = false;
+        if (rsp > 0) rsp--;
+        pc = (laddr)((uint32_t)r + 4);
+        if (pc == 0) goto halt;
+        continue;
+      }
+      case R_START: {
+        if (perf_level >= LEVEL_CAP || rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
+        int view = sp + 11;
+        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+        rs[++rsp] = pc;
+        perf_level++;
+        lv[perf_level] = Level{rsp, pc, trusted};
+        sp = view;
+        pc = item + 4;
+        trusted = is_verified(item);
+        continue;
+      }
+      case R_VAR:
+      case R_STKVAR: {
+        if (sp + 11 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+        SYNC();
+        performingaddress = item;
+        bool ok = it[0] == R_VAR ? push_var(it[1]) : push_int(it[1]);
+        if (!ok || performingaddress == 0) goto stopped;
+        pc += 4;
+        continue;
+      }
+      case R_JUMP:
+        OPERANDS(1);
+        pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
+        continue;
+      case R_MAYBE:
+      case R_ONWARDS:
+        OPERANDS(1);
+        if (pop_truth()) pc += 8;
+        else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
+        continue;
+      case R_FOR1: {
+        if (morenow < 1) FAIL(MSG_FOR);
+        int view = sp + 11;
+        if (view + 2 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+        int32_t limit = pop_int();
+        ss[view + 1] = limit;
+        ss[view + 2] = 1;
+        sp += 2;
+        pc += 4;
+        continue;
+      }
+      case R_NEXT: {
+        OPERANDS(1);
+        int view = sp + 11;
+        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+        ss[view] = (int32_t)((uint32_t)ss[view] + 1u);
+        pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
+        if (!trusted || *P(pc) != FOR2) continue;
+        // the loop test the loop end goes back to, at once
+      }
+        [[fallthrough]];
+      case R_FOR2: {
+        OPERANDS(1);
+        int view = sp + 11;                       // at least 11: both cells exist
+        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+        if (ss[view - 1] >= ss[view]) {
+          pc += 8;
+        } else {
+          sp -= 2;
+          if (sp < 0) sp = 0;
+          pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
+        }
+        continue;
+      }
+      case R_NUMBER:
+      case R_STRING: {
+        OPERANDS(1);
+        int32_t L = P(pc)[1];
+        if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend))
+          goto bad;
+        SYNC();
+        performingaddress = item;
+        if (!push_literal(P(pc) + 2, L) || performingaddress == 0) goto stopped;
+        pc += 8 + 4 * L;
+        continue;
+      }
+      case R_RICH: {
+        OPERANDS(2);
+        uint64_t bits = (uint64_t)(uint32_t)P(pc)[1] | ((uint64_t)(uint32_t)P(pc)[2] << 32);
+        double d;
+        memcpy(&d, &bits, 8);
+        SYNC();
+        performingaddress = item;
+        if (!push_rich(d)) goto stopped;
+        pc += 12;
+        continue;
+      }
+      case R_SIMPLE: {
+        OPERANDS(1);
+        int view = sp + 11;
+        if (view + 1 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+        ss[view + 1] = P(pc)[1];
+        sp += 1;
+        pc += 8;
+        continue;
+      }
+      case R_VARNUM:
+        OPERANDS(1);
+        SYNC();
+        performingaddress = item;
+        if (!push_var(P(pc)[1])) goto stopped;
+        pc += 8;
+        continue;
+      case R_EXIT:
+        // the exit cell's own entry is pushed and popped again
+        pc = AFIN;
+        continue;
+      case R_RME: {
+        if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
+        int view = sp + 11;
+        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+        rs[++rsp] = pc;
+        returnstackptr = rsp;
+        simplestkptr = view;
+        performingaddress = item;
+        SUPERLUCKrme();
+        rsp = returnstackptr;
+        sp = simplestkptr - 11;
+        if (sp < 0) sp = 0;
+        if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+        pc = performingaddress;
+        if (pc == 0) goto halt;
+        if (pc != AFIN) trusted = false;
+        continue;
+      }
+      default:
+        goto bad;
     }
-  bad:
-    returnstackptr = rsp; simplestkptr = sp;
-    fail(MSG_BAD_CELL);
-    goto stopped;
   }
+#undef SYNC
+#undef FAIL
+#undef OPERANDS
 
+bad:
+  returnstackptr = rsp;
+  simplestkptr = sp;
+  fail(MSG_BAD_CELL);
 stopped:
   // a failure ran the reset: take the pointers it left
   rsp = returnstackptr;
@@ -421,6 +381,12 @@ void run_item(laddr W) {
 }
 
 }  // namespace
+
+void performer_mark_verified(laddr cell1) {
+  uint32_t k = ((uint32_t)cell1 - ARENA_BASE) >> 4;
+  if ((k >> 6) >= verified.size()) verified.resize((k >> 6) + 1024, 0);
+  verified[k >> 6] |= 1ull << (k & 63);
+}
 
 bool is_warp_address(laddr w) {
   uint32_t u = (uint32_t)w, h = (uint32_t)hypercbasics;
