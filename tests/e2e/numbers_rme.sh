@@ -10,7 +10,7 @@ KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" < "$input" > out.raw 2>/
 sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e 's/\x0c//g' -e '1s/^HI //' out.raw > out.txt
 sed -e '1s/^ //' "$input" > typed.txt
 grep -v -x -F -f typed.txt out.txt > got.txt
-printf '%s\n' 0 1 2 2 42 4 > want.txt
+printf '%s\n' 0 1 2 2 42 4 ' SIMPLETORETURN <<<<<<<<< NOT A CODE ADDRESS ' 3 > want.txt
 if ! diff -u want.txt got.txt; then
   echo "numbers_rme: output differs"; exit 1
 fi
