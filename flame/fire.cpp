@@ -102,7 +102,7 @@ void flame_frame(BITMAP *scr, BITMAP *mem, int pause_ms)
 {
   int g = pick_message_group();
   if (g >= 0) show_message_group(scr, mem, g);
-  if (pause_ms > 0) rest(pause_ms);
+  flame_pause_ms(pause_ms);
   draw_bottom_line_of_freel(scr);
   rise_and_cool(scr);
 }

@@ -51,5 +51,7 @@ extern const message_group flame_messages[MESSAGE_GROUPS];
 int pick_message_group();                      // -1: none this frame
 void show_message_group(BITMAP *scr, BITMAP *mem, int g);
 
+void flame_pause_ms(int ms);
+
 // One frame: messages, the pause (when pause_ms > 0), bottom line, rise and cool.
 void flame_frame(BITMAP *scr, BITMAP *mem, int pause_ms);
