@@ -3,6 +3,7 @@
 #include "dos/path.h"
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -61,12 +62,31 @@ int g_calls = 0;
 
 class MatricesTest : public StorageTest {
  protected:
+  static std::string saved_env(const char* name) {
+    const char* v = getenv(name);
+    return v ? std::string(1, '=') + v : std::string();
+  }
+  static void restore_env(const char* name, const std::string& v) {
+    if (v.empty()) unsetenv(name);
+    else setenv(name, v.c_str() + 1, 1);
+  }
+  static std::string& old_c() { static std::string s; return s; }
+  static std::string& old_d() { static std::string s; return s; }
   static void SetUpTestSuite() {
     char tmpl[] = "/tmp/storage_pm_XXXXXX";
     g_dir = mkdtemp(tmpl);
+    old_c() = saved_env("KORVA871_C");
+    old_d() = saved_env("KORVA871_D");
     setenv("KORVA871_C", g_dir.c_str(), 1);
     setenv("KORVA871_D", "/dev", 1);
     path_init();
+  }
+  static void TearDownTestSuite() {
+    restore_env("KORVA871_C", old_c());
+    restore_env("KORVA871_D", old_d());
+    path_init();
+    std::error_code ec;
+    std::filesystem::remove_all(g_dir, ec);
   }
   void SetUp() override {
     StorageTest::SetUp();
