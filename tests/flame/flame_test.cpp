@@ -411,3 +411,31 @@ TEST(FlameFrame, FlameRisesFromTheBottomAndRunsRepeat)
   EXPECT_LT(lit_share(0, h / 2), 0.03);            // black at the top, but for sparks and messages
   for (int x = 0; x < w; x++) EXPECT_LE(pix[(h - 1) * w + x], 192);
 }
+
+TEST(FlameFrame, MessageDrawnInAFrameHasRisenOneLineByItsEnd)
+{
+  need_allegro();
+  const int w = 1024, h = 768;
+  ASSERT_TRUE(flame_alloc(w, h));
+  BITMAP *scr = create_bitmap(w, h), *mem = create_bitmap(w, h), *ref = create_bitmap(w, h);
+  ASSERT_TRUE(scr && mem && ref);
+  clear_to_color(scr, 0);
+  clear_to_color(ref, 0);
+  const message_group &m = flame_messages[0];
+  for (int i = 0; i < m.count; i++) textout_ex(ref, font, m.lines[i], 26, 9 + 20 * i, 192, 0);
+  arrange_next(15000, 14999);   // group 1 wins at its first test
+  flame_frame(scr, mem, 0);
+  int text = 0, kept = 0;
+  for (int y = 1; y < 9 + 20 * m.count; y++)
+    for (int x = 0; x < w; x++) {
+      int want = getpixel(ref, x, y), now = getpixel(scr, x, y - 1);
+      if (want) text++;
+      if (now == want || (want && now == want - 1)) kept++;
+    }
+  EXPECT_GT(text, 3000);
+  EXPECT_GT(kept, w * (8 + 20 * m.count) - 100);   // all but a few sparks
+  destroy_bitmap(scr);
+  destroy_bitmap(mem);
+  destroy_bitmap(ref);
+  flame_free();
+}
