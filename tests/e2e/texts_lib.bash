@@ -16,7 +16,7 @@ run() {
   local name=$1; shift
   fresh_drive
   [ -n "${FIXTURES:-}" ] && cp $FIXTURES "$work/drive_c/"
-  ( cd "$work" && env KORVA871_C="$work/drive_c" KORVA871_SCREEN_DUMP="$work/$name.dump" "$@" \
+  ( cd "$work" && env "$@" KORVA871_C="$work/drive_c" KORVA871_SCREEN_DUMP="$work/$name.dump" \
       timeout 20 "$BUILD/KORVA871" < "$work/$name.in" > "$work/$name.raw" 2>/dev/null )
 }
 
