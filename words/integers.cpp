@@ -11,7 +11,7 @@ using namespace nu;
   void fn() {                              \
     if (morenow < 1) return;               \
     int i = morenow;                       \
-    int32_t x = tolongint(strstk[i]);      \
+    int32_t x = read_int(strstk[i]);       \
     set_int(i, (expr));                    \
   }
 
@@ -64,7 +64,7 @@ ONE_OP(SUPERLUCKheal, x)
     int32_t b = take_int(morenow);         \
     morenow--;                             \
     int i = morenow;                       \
-    int32_t a = tolongint(strstk[i]);      \
+    int32_t a = read_int(strstk[i]);       \
     set_int(i, (expr));                    \
   }
 

@@ -6,10 +6,16 @@
 
 namespace nu {
 
+// tolongint, with one-digit texts read at once.
+inline int32_t read_int(const uchar* t) {
+  if (t && t[0] == 1 && (unsigned)(t[1] - '0') < 10u) return t[1] - '0';
+  return tolongint(t);
+}
+
 // Integer of the text in slot i, the text freed and the slot cleared.
 inline int32_t take_int(int i) {
   ctext t = strstk[i];
-  int32_t v = tolongint(t);
+  int32_t v = read_int(t);
   ct_free(t);
   strstk[i] = nullptr;
   return v;
