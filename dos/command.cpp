@@ -553,7 +553,7 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
       std::string l = substitute(b.lines[b.next++], b.params);
       std::string t = trim(l);
       if (t.empty() || t[0] == ':') continue;       // labels
-      command_log("CMD " + t);
+      command_log("BAT " + t);
       if (t[0] != '@' && g_echo) {
         std::string prompt = std::string(1, current_drive()) + ":" + current_dos_folder() + ">";
         con_puts(("\n" + prompt + t + "\n").c_str());

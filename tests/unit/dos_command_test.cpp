@@ -147,9 +147,9 @@ TEST_F(DosCommand, BatchFilesRunThroughTheInterpreter) {
   EXPECT_EQ(stub_out(), "echoargs[first][second][%]\n" + c + "/YourText\n");
   EXPECT_FALSE(dos_exists("C:\\YOURTEXT\\NOWHERE.TXT"));
   std::string l = read_file(log);
-  EXPECT_EQ(l, "CMD job first\nRUN job first\nCMD @echo off\nCMD rem a remark > nowhere.txt\n"
-               "CMD cd \\yourtext\nCMD echoargs first second %\nRUN echoargs first second %\n"
-               "CMD showpwd\nRUN showpwd\n");
+  EXPECT_EQ(l, "CMD job first\nRUN job first\nBAT @echo off\nBAT rem a remark > nowhere.txt\n"
+               "BAT cd \\yourtext\nBAT echoargs first second %\nRUN echoargs first second %\n"
+               "BAT showpwd\nRUN showpwd\n");
 }
 
 TEST_F(DosCommand, ABatchStartedFromABatchTakesItsPlace) {

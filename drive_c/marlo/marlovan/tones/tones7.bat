@@ -1,0 +1,2 @@
+@echo off
+rem tune 7 of the platform: silent here

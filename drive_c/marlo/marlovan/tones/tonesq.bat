@@ -1,0 +1,2 @@
+@echo off
+rem the short tune of the word q: silent here

@@ -1,0 +1,2 @@
+@echo off
+rem the zavel tune: silent here

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# At a real terminal (tmux): extended keys arrive as 0 and the PC scan code, control
+# bytes are drawn as glyphs, and Ctrl-\ ends a runaway loop and restores the terminal.
+BUILD=$(cd "$1" && pwd)
+work=$(mktemp -d)
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+command -v tmux >/dev/null || { echo "tmux missing: skipped"; rm -rf "$work"; exit 0; }
+
+sess="dosterm$$"
+cp -r "$BUILD/drive_c" "$work/drive_c"
+tmux -L "$sess" new-session -d -s "$sess" -x 80 -y 25 "env -i PATH=/usr/bin:/bin TERM=xterm LANG=C.UTF-8 bash --norc --noprofile"
+cleanup() { tmux -L "$sess" kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+keys() { tmux -L "$sess" send-keys -t "$sess" "$@"; }
+pane() { tmux -L "$sess" capture-pane -t "$sess" -p "$@"; }
+wait_for() {   # wait_for TEXT: up to 10 s for TEXT on the screen
+  for _ in $(seq 1 100); do pane | grep -q -F -- "$1" && return 0; sleep 0.1; done
+  return 1
+}
+
+keys "cd '$work' && KORVA871_C='$work/drive_c' '$BUILD/KORVA871'; echo EXITED=\$?" Enter
+wait_for "HI" || fail "no greeting at the terminal"
+# the cursor glyph (CP437 0xB2) is shown as UTF-8
+pane | grep -q "▓" || fail "the cursor glyph is not drawn as a CP437 glyph"
+
+# F5 gives 0 and 63, Up 0 and 72, Ctrl-Right 0 and 116
+keys "keynum (ln keynum (ln keynum (ln keynum (ln keynum (ln keynum (ln" Enter
+sleep 0.3
+keys F5; sleep 0.1; keys Up; sleep 0.1; keys C-Right
+wait_for "116" || fail "no code for Ctrl-Right"
+got=$(pane | grep -x -E '[0-9]+' | tr '\n' ' ')
+[ "$got" = "0 63 0 72 0 116 " ] || fail "extended keys gave '$got'"
+
+# a lone Esc is 27; an escape byte typed as a key is drawn, not obeyed
+keys "keynum (ln" Enter
+sleep 0.3
+keys Escape
+wait_for "27" || fail "a lone Esc did not give 27"
+
+# a runaway loop: only Ctrl-\ gets out, and the terminal comes back
+keys "//sublime spin golabel1: goup1 super| spin" Enter
+sleep 1
+pane | grep -q "EXITED=" && fail "the loop ended by itself"
+keys 'C-\'
+wait_for "EXITED=" || fail "Ctrl-\\ did not end the runaway loop"
+keys "stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ' '; echo" Enter
+sleep 0.5
+pane | grep -q "^icanon echo *$" || { fail "terminal modes not restored"; pane | tail -5; }
+pane | grep -q -F "KORVA871'; echo EXITED" || fail "the shell's screen is not back"
+
+if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
+echo "all passed"
