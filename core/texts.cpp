@@ -15,6 +15,7 @@ const int class_bytes[NCLASS] = {8, 24, 56, 120, 264};   // usable bytes per cla
 struct FreeNode { FreeNode* next; };
 FreeNode* freelist[NCLASS];
 const int HEADER = 8;                                     // keeps texts 8-aligned
+const uint32_t POOL_MAGIC = 0x4b6f5478u;
 const size_t SLAB = 1 << 16;
 char* slab_cur = nullptr;
 size_t slab_left = 0;
@@ -29,6 +30,7 @@ uchar* pool_get(int c) {
   if (freelist[c]) {
     FreeNode* n = freelist[c];
     freelist[c] = n->next;
+    ((char*)n - HEADER)[1] = 0;                           // in use
     return (uchar*)n;
   }
   size_t need = HEADER + class_bytes[c];
@@ -44,7 +46,8 @@ uchar* pool_get(int c) {
   slab_cur += need;
   slab_left -= need;
   blk[0] = (char)c;
-  blk[1] = 0x5a;                                          // a pool block
+  blk[1] = 0;
+  memcpy(blk + 4, &POOL_MAGIC, 4);                        // a pool block
   return (uchar*)(blk + HEADER);
 }
 }  // namespace
@@ -61,9 +64,12 @@ ctext ct_alloc(int len) {
 void ct_free(ctext t) {
   if (!t) return;
   char* blk = (char*)t - HEADER;
-  if (blk[1] != 0x5a) return;                             // not one of ours: keep it
+  uint32_t m;
+  memcpy(&m, blk + 4, 4);
+  if (m != POOL_MAGIC) return;                            // not one of ours: keep it
   int c = blk[0];
-  if (c < 0 || c >= NCLASS) return;
+  if (c < 0 || c >= NCLASS || blk[1]) return;            // freed twice: once is enough
+  blk[1] = 1;
   FreeNode* n = (FreeNode*)t;
   n->next = freelist[c];
   freelist[c] = n;

@@ -7,7 +7,8 @@ MODE K OK
 c:
 cd \marlo\marlovan'
 
-cmds() { grep -a '^CMD ' "$work/log" | sed 's/^CMD //'; }
+# the interpreter's command lines, up to the start of the exit batch file
+cmds() { awk '/^RUN .*KORVAEND/ {exit} /^CMD / {sub(/^CMD /, ""); print}' "$work/log"; }
 expect_cmds() {
   local what=$1 want=$2
   if [ "$(cmds)" != "$want" ]; then
@@ -63,11 +64,8 @@ for w in xo u menu b r w; do
   [ "$rc" = 0 ] || fail "$w: exit code $rc"
   lacks_line "5"
   case $w in
-    xo) expect_cmds "$w" "$START
+    xo|r|w) expect_cmds "$w" "$START
 sing 3333 0" ;;
-    r|w) expect_cmds "$w" "$START
-sing 3333 0
-@echo off" ;;
     u|menu) expect_cmds "$w" "$START
 sing 3333 0
 u" ;;

@@ -51,3 +51,10 @@ finish() {
   if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
   echo "all passed"
 }
+
+# expect_file WHAT: $work/got equals $work/want, byte for byte.
+expect_file() {
+  if ! diff -u "$work/want" "$work/got" > "$work/diff"; then
+    fail "$1"; cat -A "$work/diff" | head -40
+  fi
+}

@@ -110,4 +110,44 @@ WANT
 cp "$work/out" "$work/got"
 expect_block "literals and displays" "$(cat "$work/want")
 "
+
+# lookstk: silent with every stack empty; with texts at the prompt, the greeting and a key
+korva ' lookstk 1 lookstk
+x2 stk
+xo
+'
+cat > "$work/want" <<'WANT'
+HI lookstk 1 lookstk
+
+HELLO! I JUST WANTED TO SAY HELLO!   the QX language 
+
+2 stk
+ 
+2
+1
+xo
+WANT
+cp "$work/out" "$work/got"
+expect_block "lookstk at the prompt" "$(cat "$work/want")
+"
+
+# lookstk in a program file with only the rich stack in use: q ends the file
+PROGRAM='$1.5 lookstk
+2 (ln
+' korva ' q3 (ln
+xo
+' PROG
+cat > "$work/want" <<'WANT'
+
+
+Hello! I just wanted to say Hello! // the QX language
+Good news in many stacks, e.g. rich 
+I was thinking of a line, such as number 1
+
+WANT
+grep -a -A6 -B2 '^Hello! I just' "$work/out" | head -6 > "$work/got"
+expect_file "lookstk in a program file"
+lacks_line "2"
+has_line "3"
+
 finish
