@@ -126,14 +126,10 @@ int gc_getch() {
 
 void close_button() { simulate_keypress((KEY_ESC << 8) | 27); }
 
-bool allegro_started = false;
-
+// Shuts the library down: the window, its keyboard, mouse and timer go.
 void allegro_down() {
   gfxcon_detach();
-  if (allegro_started) {
-    allegro_exit();
-    allegro_started = false;
-  }
+  allegro_exit();
   landscape_on = 0;
 }
 
@@ -340,7 +336,7 @@ void SUPERLUCKtxt2() {
   con_flush();
   if (!landscape_on) {
     set_uformat(U_ASCII);
-    if (!allegro_started) {
+    if (!system_driver) {
       static bool exit_registered = false;
       int r = install_allegro(SYSTEM_AUTODETECT, &errno, exit_registered ? nullptr : atexit);
       exit_registered = true;
@@ -348,7 +344,6 @@ void SUPERLUCKtxt2() {
         lang_error("videocard?");
         return;
       }
-      allegro_started = true;
     }
     install_keyboard();
     install_mouse();
