@@ -42,6 +42,7 @@ volatile sig_atomic_t g_redraw_all = 0;
 
 char g_obuf[1 << 16];
 size_t g_olen = 0;
+int64_t g_last_flush_ms = 0;     // output older than a moment is written out
 
 std::deque<int> g_keys;          // decoded key codes waiting
 unsigned char g_raw[256];        // undecoded terminal bytes
@@ -370,12 +371,20 @@ void con_resume() {
 }
 
 // ---- output -----------------------------------------------------------------------
+static int64_t coarse_ms() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return (int64_t)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
+
 void con_write(const char* s, size_t n) {
   if (!g_inited) con_init();
   if (!n) return;
   if (!g_term_out) out_raw(s, n);
   model_write(s, n);
   if (con_gfx_write_hook) con_gfx_write_hook(s, n);
+  // long runs without a key wait still show their output as it comes
+  if (g_olen && coarse_ms() - g_last_flush_ms >= 50) con_flush();
 }
 
 void con_puts(const char* s) { con_write(s, strlen(s)); }
@@ -384,6 +393,7 @@ void con_putc(int c) { char ch = (char)c; con_write(&ch, 1); }
 void con_flush() {
   sync_cursor();
   if (g_olen) { write_all(1, g_obuf, g_olen); g_olen = 0; }
+  g_last_flush_ms = coarse_ms();
 }
 
 // ---- conio --------------------------------------------------------------------------
@@ -469,6 +479,7 @@ int con_cell_attr(int col, int row) {
 // ---- keys ------------------------------------------------------------------------------
 int con_kbhit() {
   if (!g_inited) con_init();
+  if (g_olen) con_flush();
   if (con_gfx_kbhit_hook) return con_gfx_kbhit_hook();
   if (!g_keys.empty()) return 1;
   if (g_eof) return 1;           // a read now ends the input at once
