@@ -3,6 +3,8 @@
 #include "dos/speaker.h"
 
 #include <allegro.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,7 +26,13 @@ bool sound_ready() {
   if (digi_driver && digi_driver->id != DIGI_NONE) return true;
   if (g_tried) return false;
   g_tried = true;
-  if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) != 0) return false;
+  // the sound drivers complain on standard error when there is no card: keep the screen clean
+  int saved = dup(2);
+  int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null >= 0) { dup2(null, 2); close(null); }
+  int r = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+  if (saved >= 0) { dup2(saved, 2); close(saved); }
+  if (r != 0) return false;
   return digi_driver && digi_driver->id != DIGI_NONE;
 }
 

@@ -1,0 +1,20 @@
+// The speaker keeps its tone whether or not a sound driver can play it, and never blocks.
+#include <gtest/gtest.h>
+#include "dos/speaker.h"
+
+#include <chrono>
+
+TEST(DosSpeaker, ToneStaysUntilChangedOrSwitchedOff) {
+  auto t0 = std::chrono::steady_clock::now();
+  struct Step { int hz; int tone; };
+  const Step steps[] = {{440, 440}, {440, 440}, {1000, 1000}, {0, 0}, {300, 300}, {-5, 0}, {20000, 20000}};
+  for (const Step& s : steps) {
+    speaker_sound(s.hz);
+    EXPECT_EQ(speaker_tone(), s.tone) << s.hz;
+  }
+  speaker_nosound();
+  EXPECT_EQ(speaker_tone(), 0);
+  speaker_nosound();                            // twice is harmless
+  EXPECT_EQ(speaker_tone(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+}
