@@ -16,20 +16,25 @@ if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
   echo "no DISPLAY or xdotool: the window cases need ./do test"; finish
 fi
 
-# start NAME: run the program in the background on $work/NAME.in; sets $pid and $win.
+# start NAME: run the program in the background on $work/NAME.in; sets $pid and $win,
+# the new 320x200 KORVA871 window (other tests may have windows on the same display).
 start() {
-  local name=$1
+  local name=$1 before w
   fresh_drive
+  before=$(xdotool search --name '^KORVA871$' 2>/dev/null | tr '\n' ' ')
   ( cd "$work" && KORVA871_C="$work/drive_c" KORVA871_SCREEN_DUMP="$work/$name.dump" \
       timeout 60 "$BUILD/KORVA871" < "$work/$name.in" > "$work/$name.raw" 2>"$work/$name.err" ) &
   pid=$!
   win=""
   for _ in $(seq 1 100); do
-    win=$(xdotool search --name '^KORVA871$' 2>/dev/null | head -n 1)
+    for w in $(xdotool search --name '^KORVA871$' 2>/dev/null); do
+      case " $before " in *" $w "*) continue;; esac
+      xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 320x200' && win=$w
+    done
     [ -n "$win" ] && break
     sleep 0.1
   done
-  [ -n "$win" ] || { echo "FAIL: $name: no window"; fails=$((fails + 1)); }
+  [ -n "$win" ] || { echo "FAIL: $name: no 320x200 window"; fails=$((fails + 1)); }
   sleep 0.5
 }
 
@@ -51,8 +56,6 @@ stop() {
 printf ' txt2\n' > "$work/win.in"
 start win
 if [ -n "$win" ]; then
-  geo=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
-  [ "$geo" = "320x200" ] || { echo "FAIL: window is $geo"; fails=$((fails + 1)); }
   typeline '}WWWWWWWWWWWW} (ln 4 6 gotoxy }MMMM} ('
   sleep 0.5
   # the console is drawn on the window: green text on black
