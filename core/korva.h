@@ -254,6 +254,7 @@ void sig_catcher(int sig);
 void chichitell(const uchar* t);         // message, then minichichi()
 void maxichichitell(const uchar* t);     // as chichitelln
 void run_screensaver_chain();            // the word sc
+void okay_sound();                       // the okay sound cascade before a keyboard line
 
 // ---- console words (core/console_words.cpp) --------------------------------------------------------
 void clearscr();                         // the graphics screen (to colour 0, cursor 1,1) or the text screen

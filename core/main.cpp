@@ -40,7 +40,7 @@ static void okay_voice(int k) {
 
 static int draw(int n) { return rand() % n + 1; }
 
-static void okay_sound() {
+void okay_sound() {
   if (draw(8888888) > 7777777) okay_voice(8);
   static const struct { int n, t, voice; } cascade[] = {
       {80000, 40000, 3},   {80000, 50000, 4},       {80000, 60000, 5},
