@@ -133,3 +133,34 @@ TEST_F(CoreTest, DefinedFunctionLookup) {
   present_funcdefinition = base;
   funcname_index_rebuild();
 }
+
+TEST_F(CoreTest, StartupAllocationAndRestState) {
+  EXPECT_EQ(ct_str(aspace), " ");
+  EXPECT_EQ(ct_str(fivespaces), "     ");
+  EXPECT_EQ(ct_str(tenspaces), std::string(10, ' '));
+  EXPECT_EQ(ct_str(thirtyspaces), std::string(28, ' '));
+  EXPECT_EQ(ct_str(anasterix), "*");
+  EXPECT_EQ(ct_str(fiveasterix), "*****");
+  EXPECT_STREQ(currentfilepathetc2, "C:/");
+  EXPECT_EQ(anastkptr, 0);
+  EXPECT_EQ(basics, 1111);
+  EXPECT_EQ(startaddress, R_START);
+  EXPECT_EQ(start_proc_prim, R_PRIM);
+  EXPECT_EQ(var_proc_prim, R_VAR);
+  EXPECT_EQ(stkvar_proc_prim, R_STKVAR);
+  laddr fixed[] = {finishaddress, condomsaregood, lovers_maybe_func, lovers_onwards_func,
+                   lovers_for1_func, lovers_for2_func, lovers_next_func, lovers_number_func,
+                   lovers_string_func, lovers_rich_num_func, lovers_simple_num_func,
+                   lovers_var_num_func};
+  int32_t routines[] = {R_FINISH, R_JUMP, R_MAYBE, R_ONWARDS, R_FOR1, R_FOR2, R_NEXT,
+                        R_NUMBER, R_STRING, R_RICH, R_SIMPLE, R_VARNUM};
+  for (int i = 0; i < 12; i++) {
+    EXPECT_TRUE(arena_is_code(fixed[i])) << i;
+    EXPECT_EQ(arena_cells(fixed[i])[0], routines[i]) << i;
+    EXPECT_FALSE(arena_write32(fixed[i], 0)) << i;   // no store reaches a fixed item
+  }
+  // initvars runs once: a second call keeps every block
+  ctext* before = strstk;
+  initvars();
+  EXPECT_EQ(strstk, before);
+}
