@@ -171,8 +171,22 @@ void on_quit_signal(int) {
   _exit(0);
 }
 
+// Handlers that were in place before ours (the graphics library installs its own):
+// they still run, after the terminal is restored.
+struct sigaction g_prev[65];
+
 void on_fatal_signal(int sig) {
   restore_now();
+  if (sig > 0 && sig < 65) {
+    struct sigaction p = g_prev[sig];
+    g_prev[sig].sa_handler = SIG_DFL;
+    g_prev[sig].sa_flags = 0;
+    if (p.sa_flags & SA_SIGINFO) {
+      if (p.sa_sigaction) p.sa_sigaction(sig, nullptr, nullptr);
+    } else if (p.sa_handler != SIG_DFL && p.sa_handler != SIG_IGN && p.sa_handler != on_fatal_signal) {
+      p.sa_handler(sig);
+    }
+  }
   signal(sig, SIG_DFL);
   raise(sig);
 }
@@ -335,19 +349,7 @@ void con_init() {
   if (g_term_in && tcgetattr(0, &g_saved_tio) == 0) g_have_saved = true;
   else g_term_in = false;
 
-  struct sigaction sa;
-  memset(&sa, 0, sizeof sa);
-  sigemptyset(&sa.sa_mask);
-  sa.sa_handler = on_quit_signal;
-  sigaction(SIGQUIT, &sa, nullptr);
-  sa.sa_handler = on_fatal_signal;
-  sa.sa_flags = SA_RESETHAND;
-  for (int s : {SIGTERM, SIGHUP, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(s, &sa, nullptr);
-  sa.sa_flags = SA_RESTART;
-  sa.sa_handler = on_cont_signal;
-  sigaction(SIGCONT, &sa, nullptr);
-  sa.sa_handler = on_winch_signal;
-  sigaction(SIGWINCH, &sa, nullptr);
+  con_take_signals();
   signal(SIGPIPE, SIG_IGN);
   atexit(at_exit_console);
 
@@ -390,7 +392,38 @@ void con_write(const char* s, size_t n) {
 void con_puts(const char* s) { con_write(s, strlen(s)); }
 void con_putc(int c) { char ch = (char)c; con_write(&ch, 1); }
 
+void con_take_signals() {
+  struct sigaction sa, cur;
+  memset(&sa, 0, sizeof sa);
+  sigemptyset(&sa.sa_mask);
+  if (sigaction(SIGQUIT, nullptr, &cur) == 0 && cur.sa_handler != on_quit_signal) {
+    sa.sa_handler = on_quit_signal;
+    sigaction(SIGQUIT, &sa, nullptr);
+  }
+  for (int sig : {SIGTERM, SIGHUP, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    if (sigaction(sig, nullptr, &cur) != 0) continue;
+    if (!(cur.sa_flags & SA_SIGINFO) && cur.sa_handler == on_fatal_signal) continue;
+    g_prev[sig] = cur;
+    sa.sa_handler = on_fatal_signal;
+    sa.sa_flags = SA_RESETHAND;
+    sigaction(sig, &sa, nullptr);
+  }
+  sa.sa_flags = SA_RESTART;
+  sa.sa_handler = on_cont_signal;
+  sigaction(SIGCONT, &sa, nullptr);
+  sa.sa_handler = on_winch_signal;
+  sigaction(SIGWINCH, &sa, nullptr);
+}
+
+// The graphics library takes the signals when it starts and drops them when it
+// ends: ours are put back at the next flush, clear or key wait.
+static void check_signals() {
+  struct sigaction cur;
+  if (sigaction(SIGQUIT, nullptr, &cur) == 0 && cur.sa_handler != on_quit_signal) con_take_signals();
+}
+
 void con_flush() {
+  if (g_inited) check_signals();
   sync_cursor();
   if (g_olen) { write_all(1, g_obuf, g_olen); g_olen = 0; }
   g_last_flush_ms = coarse_ms();
@@ -399,6 +432,7 @@ void con_flush() {
 // ---- conio --------------------------------------------------------------------------
 void con_clrscr() {
   if (!g_inited) con_init();
+  check_signals();
   for (int r = 0; r < SCREEN_ROWS; r++) blank_row(r);
   g_row = g_col = 0;
   if (!g_term_out) out_raw("\f", 1);

@@ -65,3 +65,8 @@ size_t con_decode_keys(const unsigned char* in, size_t n, bool complete, std::ve
 int con_cell_char(int col, int row);
 int con_cell_attr(int col, int row);
 bool con_output_is_terminal();
+// Puts our signal handlers (terminal restore, Ctrl-\) back in front of whatever
+// is installed now, which still runs after ours. The graphics library replaces
+// them when it starts and resets them when it ends; flushes, clears and key
+// waits also call this when needed.
+void con_take_signals();

@@ -44,10 +44,26 @@ sleep 1
 pane | grep -q "EXITED=" && fail "the loop ended by itself"
 keys 'C-\'
 wait_for "EXITED=" || fail "Ctrl-\\ did not end the runaway loop"
+pane | grep -q "EXITED=0" || fail "Ctrl-\\ did not end the program through its handler"
 keys "stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ' '; echo" Enter
 sleep 0.5
 pane | grep -q "^icanon echo *$" || { fail "terminal modes not restored"; pane | tail -5; }
 pane | grep -q -F "KORVA871'; echo EXITED" || fail "the shell's screen is not back"
+
+# after a spell on the graphics screen (the library takes the signals and drops
+# them again) Ctrl-\ still restores the terminal
+if [ -n "${DISPLAY:-}" ]; then
+  keys "clear; KORVA871_C='$work/drive_c' DISPLAY='$DISPLAY' '$BUILD/KORVA871'; echo GRAPHICS=\$?" Enter
+  wait_for "HI" || fail "no greeting the second time"
+  keys "txt2 txt //sublime spin golabel1: goup1 super| spin" Enter
+  sleep 2
+  keys 'C-\'
+  wait_for "GRAPHICS=" || fail "Ctrl-\\ did not end the loop after the graphics screen"
+  pane | grep -q "GRAPHICS=0" || fail "after the graphics screen Ctrl-\\ did not end through our handler"
+  keys "stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ' '; echo" Enter
+  sleep 0.5
+  pane | grep -q "^icanon echo *$" || { fail "terminal modes not restored after graphics"; pane | tail -5; }
+fi
 
 if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
 echo "all passed"
