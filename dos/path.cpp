@@ -1,6 +1,7 @@
 // Drive letters and DOS paths on host folders.
 #include "dos/path.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -204,14 +205,66 @@ char dos_path_drive(const std::string& dospath) {
   return (char)('A' + g_cur);
 }
 
+namespace {
+
+// DOS text mode over a binary stream.
+ssize_t text_read(void* c, char* buf, size_t size) {
+  FILE* raw = (FILE*)c;
+  size_t n = 0;
+  while (n < size) {
+    int ch = getc_unlocked(raw);
+    if (ch == EOF) break;
+    if (ch == '\r') {
+      int next = getc_unlocked(raw);
+      if (next == '\n') { buf[n++] = '\n'; continue; }
+      if (next != EOF) ungetc(next, raw);
+    }
+    buf[n++] = (char)ch;
+  }
+  if (n == 0 && ferror(raw)) return -1;
+  return (ssize_t)n;
+}
+
+ssize_t text_write(void* c, const char* buf, size_t size) {
+  FILE* raw = (FILE*)c;
+  for (size_t i = 0; i < size; i++) {
+    if (buf[i] == '\n' && putc_unlocked('\r', raw) == EOF) return -1;
+    if (putc_unlocked(buf[i], raw) == EOF) return -1;
+  }
+  return (ssize_t)size;
+}
+
+int text_seek(void* c, off64_t* off, int whence) {
+  FILE* raw = (FILE*)c;
+  if (fseeko(raw, (off_t)*off, whence) != 0) return -1;
+  *off = ftello(raw);
+  return 0;
+}
+
+int text_close(void* c) { return fclose((FILE*)c); }
+
+}  // namespace
+
 FILE* dos_fopen(const char* dospath, const char* mode) {
   if (!dospath || !mode) return nullptr;
   std::string host;
   if (!dos_to_host(dospath, &host)) return nullptr;
   std::string m;
-  for (const char* c = mode; *c; c++) if (*c != 't') m += *c;
+  bool binary = false, update = false;
+  for (const char* c = mode; *c; c++) {
+    if (*c == 't') continue;
+    if (*c == 'b') binary = true;
+    if (*c == '+') update = true;
+    m += *c;
+  }
   if (is_dir_host(host)) return nullptr;
-  return fopen(host.c_str(), m.c_str());
+  if (binary || update || m.empty() || !strchr("rwa", m[0])) return fopen(host.c_str(), m.c_str());
+  FILE* raw = fopen(host.c_str(), (m + "b").c_str());
+  if (!raw) return nullptr;
+  cookie_io_functions_t io = {text_read, text_write, text_seek, text_close};
+  FILE* f = fopencookie(raw, m[0] == 'r' ? "r" : m[0] == 'w' ? "w" : "a", io);
+  if (!f) fclose(raw);
+  return f;
 }
 
 bool dos_remove(const char* dospath) {
@@ -255,4 +308,74 @@ bool dos_write_lines(const char* dospath, const std::vector<std::string>& lines,
   }
   if (fclose(f) != 0) ok = false;
   return ok;
+}
+
+bool host_to_dos(const std::string& host_in, std::string* dospath) {
+  ensure();
+  std::string host = host_in;
+  char buf[PATH_MAX];
+  if (realpath(host.c_str(), buf)) host = buf;
+  else {
+    size_t slash = host.rfind('/');
+    if (slash != std::string::npos && slash > 0 && realpath(host.substr(0, slash).c_str(), buf))
+      host = std::string(buf) + host.substr(slash);
+  }
+  for (int k = 0; k < 26; k++) {
+    int i = (k + 2) % 26;               // C: first
+    const Drive& d = g_drives[i];
+    if (!d.mapped) continue;
+    const std::string& r = d.root;
+    bool inside = host == r || (host.size() > r.size() && host.compare(0, r.size(), r) == 0 &&
+                                (r == "/" || host[r.size()] == '/'));
+    if (!inside) continue;
+    std::string rel = r == "/" ? host : host.substr(r.size());
+    for (char& c : rel) if (c == '/') c = '\\';
+    if (dospath) *dospath = std::string(1, (char)('A' + i)) + ":" + (rel.empty() ? std::string("\\") : rel);
+    return true;
+  }
+  return false;
+}
+
+int dos_walk(const char* dosfolder,
+             int (*fn)(const char* path, unsigned long long size, bool folder, void* ctx), void* ctx) {
+  std::string start = dosfolder ? dosfolder : ".";
+  std::string host;
+  if (!dos_to_host(start, &host) || !is_dir_host(host)) return -1;
+  struct Item { std::string host, shown; bool folder; unsigned long long size; };
+  std::vector<Item> stack;
+  auto push_folder = [&stack](const std::string& h, const std::string& shown) {
+    std::vector<Item> items;
+    DIR* dir = opendir(h.c_str());
+    if (!dir) return;
+    while (struct dirent* e = readdir(dir)) {
+      std::string n = e->d_name;
+      if (n == "." || n == "..") continue;
+      std::string eh = h + "/" + n;
+      struct stat st;
+      if (lstat(eh.c_str(), &st) != 0) continue;
+      bool folder = S_ISDIR(st.st_mode);      // links are not followed: no loops
+      unsigned long long size = 0;
+      if (!folder) {
+        struct stat fs;
+        size = stat(eh.c_str(), &fs) == 0 ? (unsigned long long)fs.st_size : (unsigned long long)st.st_size;
+      }
+      bool sep = !shown.empty() && (shown.back() == '/' || shown.back() == '\\');
+      items.push_back({eh, shown + (sep ? "" : "/") + n, folder, size});
+    }
+    closedir(dir);
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      int c = strcasecmp(a.shown.c_str(), b.shown.c_str());
+      return c != 0 ? c < 0 : a.shown < b.shown;
+    });
+    for (size_t i = items.size(); i-- > 0;) stack.push_back(items[i]);
+  };
+  push_folder(host, start);
+  while (!stack.empty()) {
+    Item it = stack.back();
+    stack.pop_back();
+    int r = fn(it.shown.c_str(), it.size, it.folder, ctx);
+    if (r != 0) return r;
+    if (it.folder) push_folder(it.host, it.shown);
+  }
+  return 0;
 }

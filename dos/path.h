@@ -15,6 +15,8 @@ bool change_dos_folder(const std::string& dospath);   // CD semantics on its dri
 // Returns false when the drive is not mapped.
 bool dos_to_host(const std::string& dospath, std::string* host);
 std::string host_drive_root(char letter);
+// A mode without 'b' (and without '+') is DOS text mode: reading turns CR LF into
+// LF, writing turns LF into CR LF. With 'b' the bytes pass unchanged.
 FILE* dos_fopen(const char* dospath, const char* mode);
 bool dos_remove(const char* dospath);
 bool dos_exists(const char* dospath);
@@ -26,3 +28,12 @@ bool dos_write_lines(const char* dospath, const std::vector<std::string>& lines,
 std::string host_current_folder();
 // The drive letter a DOS path names ('C' style), or the current drive.
 char dos_path_drive(const std::string& dospath);
+// A host path inside a mapped drive as a DOS path ("C:\\DATA\\A.TRI"); false outside.
+bool host_to_dos(const std::string& host, std::string* dospath);
+// Walks the folder tree below a DOS folder, folders included (each before what it
+// holds, names in order, ignoring case). The callback gets the entry's path (the
+// start folder as given, '/' and the names below it), its size in bytes (0 for a
+// folder) and whether it is a folder; a non-zero result stops the walk and is
+// returned. A folder that does not exist gives -1 and no calls.
+int dos_walk(const char* dosfolder,
+             int (*fn)(const char* path, unsigned long long size, bool folder, void* ctx), void* ctx);

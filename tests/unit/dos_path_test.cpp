@@ -115,4 +115,90 @@ TEST_F(DosPath, FilesOpenRemoveAndExistThroughTheMapper) {
   EXPECT_EQ(dos_fopen("Z:\\x", "r"), nullptr);
 }
 
+TEST_F(DosPath, TextModeTranslatesLineEndsAndBinaryDoesNot) {
+  FILE* f = dos_fopen("C:\\t.txt", "w");
+  ASSERT_NE(f, nullptr);
+  fputs("a\nb\r\nc", f);
+  fclose(f);
+  EXPECT_EQ(read_file(c + "/t.txt"), "a\r\nb\r\r\nc");
+  f = dos_fopen("C:\\T.TXT", "at");
+  fputs("\nd\n", f);
+  fclose(f);
+  EXPECT_EQ(read_file(c + "/t.txt"), "a\r\nb\r\r\nc\r\nd\r\n");
+
+  write_file(c + "/r.txt", "one\r\ntwo\rthree\n\r\r\nend\r");
+  f = dos_fopen("C:\\r.txt", "r");
+  ASSERT_NE(f, nullptr);
+  std::string got;
+  int ch;
+  while ((ch = fgetc(f)) != EOF) got += (char)ch;
+  fclose(f);
+  EXPECT_EQ(got, "one\ntwo\rthree\n\r\nend\r");    // only CR LF pairs change
+
+  f = dos_fopen("C:\\r.txt", "rb");
+  got.clear();
+  while ((ch = fgetc(f)) != EOF) got += (char)ch;
+  fclose(f);
+  EXPECT_EQ(got.size(), 22u);
+  // a long text mode read crosses many buffer ends with its pairs intact
+  std::string big;
+  for (int i = 0; i < 5000; i++) big += "line\r\n";
+  write_file(c + "/big.txt", big);
+  f = dos_fopen("C:\\big.txt", "r");
+  got.clear();
+  char buf[777];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) got.append(buf, n);
+  fclose(f);
+  std::string want;
+  for (int i = 0; i < 5000; i++) want += "line\n";
+  EXPECT_EQ(got, want);
+}
+
+TEST_F(DosPath, HostPathsComeBackAsDosPaths) {
+  std::string dos;
+  ASSERT_TRUE(host_to_dos(c + "/Marlo/MarloVan", &dos));
+  EXPECT_EQ(dos, "C:\\Marlo\\MarloVan");
+  ASSERT_TRUE(host_to_dos(c, &dos));
+  EXPECT_EQ(dos, "C:\\");
+  ASSERT_TRUE(host_to_dos(d + "/sub/new.tri", &dos));     // a file not made yet
+  EXPECT_EQ(dos, "D:\\sub\\new.tri");
+  EXPECT_FALSE(host_to_dos("/etc/passwd", &dos));
+  EXPECT_FALSE(host_to_dos(c + "x/file", &dos));            // a sibling that shares the prefix
+  std::string host;
+  ASSERT_TRUE(dos_to_host("C:\\Marlo\\MarloVan", &host));
+  ASSERT_TRUE(host_to_dos(host, &dos));
+  EXPECT_EQ(dos, "C:\\Marlo\\MarloVan");
+}
+
+struct Walked { std::vector<std::string> seen; std::string stop_at; };
+int walker(const char* path, unsigned long long size, bool folder, void* ctx) {
+  Walked* w = (Walked*)ctx;
+  w->seen.push_back(std::string(folder ? "D " : "F ") + path + " " + std::to_string(size));
+  return w->stop_at == path ? 5 : 0;
+}
+
+TEST_F(DosPath, WalkVisitsEveryEntryBelowAFolder) {
+  write_file(c + "/YourText/b.txt", "12345");
+  write_file(c + "/YourText/A/z.txt", "1");
+  write_file(c + "/YourText/A/deep/x", "");
+  Walked w;
+  EXPECT_EQ(dos_walk("C:\\yourtext", walker, &w), 0);
+  const std::vector<std::string> want = {
+    "D C:\\yourtext/A 0", "D C:\\yourtext/A/deep 0", "F C:\\yourtext/A/deep/x 0",
+    "F C:\\yourtext/A/z.txt 1", "F C:\\yourtext/b.txt 5"};
+  EXPECT_EQ(w.seen, want);
+  Walked stop;
+  stop.stop_at = "C:\\yourtext/A/deep";
+  EXPECT_EQ(dos_walk("C:\\yourtext", walker, &stop), 5);
+  EXPECT_EQ(stop.seen.size(), 2u);
+  Walked none;
+  EXPECT_EQ(dos_walk("C:\\nosuch", walker, &none), -1);
+  EXPECT_TRUE(none.seen.empty());
+  ASSERT_TRUE(change_dos_folder("\\yourtext\\a"));
+  Walked dot;
+  EXPECT_EQ(dos_walk(".", walker, &dot), 0);
+  EXPECT_EQ(dot.seen.front(), "D ./deep 0");
+}
+
 }  // namespace
