@@ -91,7 +91,14 @@ inline bool is_verified(laddr cell1) {
   return (k >> 6) < verified.size() && (verified[k >> 6] >> (k & 63) & 1);
 }
 
+static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FINISH == 5 &&
+                  R_JUMP == 6 && R_MAYBE == 7 && R_ONWARDS == 8 && R_FOR1 == 9 && R_FOR2 == 10 &&
+                  R_NEXT == 11 && R_NUMBER == 12 && R_STRING == 13 && R_RICH == 14 &&
+                  R_SIMPLE == 15 && R_VARNUM == 16 && R_EXIT == 17 && R_RME == 18,
+              "routine codes as the dispatch table lists them");
+
 // The walk of a defined function whose cell 1 is at W, with performingaddress at W.
+// Each routine ends by dispatching the next cell's item itself.
 void walk(laddr W) {
   if (perf_level >= LEVEL_CAP) {
     fail(MSG_RS_FULL);
@@ -101,11 +108,21 @@ void walk(laddr W) {
   perf_level++;
   lv[perf_level] = Level{-1, 0, true};
 
+  static void* const table[32] = {
+      &&bad,     &&r_prim,   &&r_start,  &&r_var,    &&r_var,     &&r_finish, &&r_jump, &&r_maybe,
+      &&r_maybe, &&r_for1,   &&r_for2,   &&r_next,   &&r_literal, &&r_literal, &&r_rich, &&r_simple,
+      &&r_varnum, &&r_exit,  &&r_rme,    &&bad,      &&bad,       &&bad,      &&bad,    &&bad,
+      &&bad,     &&bad,      &&bad,      &&bad,      &&bad,       &&bad,      &&bad,    &&bad};
+
   laddr* rs = returnstack;
   int32_t* ss = simplestk;
   const laddr FIN = finishaddress;
   const laddr AFIN = a_finishfunction;
-  const laddr FOR2 = lovers_for2_func;
+  const laddr JUMP = condomsaregood, MAYBE = lovers_maybe_func, ONWARDS = lovers_onwards_func,
+              FOR1 = lovers_for1_func, FOR2 = lovers_for2_func, NEXT = lovers_next_func,
+              NUMBER = lovers_number_func, STRING = lovers_string_func,
+              RICH = lovers_rich_num_func, SIMPLE = lovers_simple_num_func,
+              VARNUM = lovers_var_num_func;
   int rsp = returnstackptr;
   int sp = simplestkptr;
   laddr pc = W + 4;
@@ -117,203 +134,215 @@ void walk(laddr W) {
 #define SYNC() (returnstackptr = rsp, simplestkptr = sp)
 #define FAIL(m) do { SYNC(); fail(m); goto stopped; } while (0)
 #define OPERANDS(k) do { if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; } while (0)
+// a fixed routine is only ever reached through its own item
+#define OWN(a) do { if (item != (a)) goto bad; } while (0)
+#define DISPATCH()                                                           \
+  do {                                                                       \
+    if (__builtin_expect(trusted, 1)) item = *P(pc);                         \
+    else if (!checked_cell(pc, &item, &cend)) goto bad;                      \
+    it = P(item);                                                            \
+    goto* table[(uint32_t)it[0] & 31];                                       \
+  } while (0)
 
-  for (;;) {
-    if (trusted) {
-      item = *P(pc);
-    } else if (!checked_cell(pc, &item, &cend)) {
-      goto bad;
-    }
-    it = P(item);
-    switch (it[0]) {
-      case R_FINISH: {
-        if (item != FIN) goto bad;
-        Level& L = lv[perf_level];
-        if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
-        laddr r = rs[rsp];
-        bool match = rsp == L.exp_rsp && r == L.exp_cell;
-        if (perf_level == base + 1) {            // this entry's outermost walk ends
-          perf_level = base;
-          returnstackptr = rsp > 0 ? rsp - 1 : 0;
-          simplestkptr = sp;
-          performingaddress = (laddr)((uint32_t)r + 4);
-          return;
-        }
-        if (rsp <= 1) {
-          // the entries are used up: the performance has nothing to go back to
-          rsp = 0;
-          sp -= 11;
-          if (sp < 0) sp = 0;
-          goto halt;
-        }
-        rsp--;
-        pc = (laddr)((uint32_t)r + 4);
-        trusted = match && L.caller_trusted;
-        perf_level--;
-        sp -= 11;
-        if (sp < 0) sp = 0;
-        if (pc == 0) goto halt;
-        continue;
-      }
-      case R_PRIM: {
-        uint32_t n = (uint32_t)it[1];
-        wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
-        if (!f) goto bad;
-        if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
-        int view = sp + 11;
-        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-        rs[++rsp] = pc;
-        const int mine = rsp;
-        returnstackptr = rsp;
-        simplestkptr = view;
-        performingaddress = item + 4;
-        f();
-        rsp = returnstackptr;
-        sp = simplestkptr - 11;
-        if (sp < 0) sp = 0;
-        if (performingaddress == 0) goto halt;     // the word ran the reset
-        if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
-        laddr r = rs[rsp];
-        if (rsp != mine || r != pc) trusted = false;
-        if (rsp > 0) rsp--;
-        pc = (laddr)((uint32_t)r + 4);
-        if (pc == 0) goto halt;
-        continue;
-      }
-      case R_START: {
-        if (perf_level >= LEVEL_CAP || rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
-        int view = sp + 11;
-        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-        rs[++rsp] = pc;
-        perf_level++;
-        lv[perf_level] = Level{rsp, pc, trusted};
-        sp = view;
-        pc = item + 4;
-        trusted = is_verified(item);
-        continue;
-      }
-      case R_VAR:
-      case R_STKVAR: {
-        if (sp + 11 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-        SYNC();
-        performingaddress = item;
-        bool ok = it[0] == R_VAR ? push_var(it[1]) : push_int(it[1]);
-        if (!ok || performingaddress == 0) goto stopped;
-        pc += 4;
-        continue;
-      }
-      case R_JUMP:
-        OPERANDS(1);
-        pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
-        continue;
-      case R_MAYBE:
-      case R_ONWARDS:
-        OPERANDS(1);
-        if (pop_truth()) pc += 8;
-        else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
-        continue;
-      case R_FOR1: {
-        if (morenow < 1) FAIL(MSG_FOR);
-        int view = sp + 11;
-        if (view + 2 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-        int32_t limit = pop_int();
-        ss[view + 1] = limit;
-        ss[view + 2] = 1;
-        sp += 2;
-        pc += 4;
-        continue;
-      }
-      case R_NEXT: {
-        OPERANDS(1);
-        int view = sp + 11;
-        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-        ss[view] = (int32_t)((uint32_t)ss[view] + 1u);
-        pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
-        if (!trusted || *P(pc) != FOR2) continue;
-        // the loop test the loop end goes back to, at once
-      }
-        [[fallthrough]];
-      case R_FOR2: {
-        OPERANDS(1);
-        int view = sp + 11;                       // at least 11: both cells exist
-        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-        if (ss[view - 1] >= ss[view]) {
-          pc += 8;
-        } else {
-          sp -= 2;
-          if (sp < 0) sp = 0;
-          pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
-        }
-        continue;
-      }
-      case R_NUMBER:
-      case R_STRING: {
-        OPERANDS(1);
-        int32_t L = P(pc)[1];
-        if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend))
-          goto bad;
-        SYNC();
-        performingaddress = item;
-        if (!push_literal(P(pc) + 2, L) || performingaddress == 0) goto stopped;
-        pc += 8 + 4 * L;
-        continue;
-      }
-      case R_RICH: {
-        OPERANDS(2);
-        uint64_t bits = (uint64_t)(uint32_t)P(pc)[1] | ((uint64_t)(uint32_t)P(pc)[2] << 32);
-        double d;
-        memcpy(&d, &bits, 8);
-        SYNC();
-        performingaddress = item;
-        if (!push_rich(d)) goto stopped;
-        pc += 12;
-        continue;
-      }
-      case R_SIMPLE: {
-        OPERANDS(1);
-        int view = sp + 11;
-        if (view + 1 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-        ss[view + 1] = P(pc)[1];
-        sp += 1;
-        pc += 8;
-        continue;
-      }
-      case R_VARNUM:
-        OPERANDS(1);
-        SYNC();
-        performingaddress = item;
-        if (!push_var(P(pc)[1])) goto stopped;
-        pc += 8;
-        continue;
-      case R_EXIT:
-        // the exit cell's own entry is pushed and popped again
-        pc = AFIN;
-        continue;
-      case R_RME: {
-        if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
-        int view = sp + 11;
-        if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-        rs[++rsp] = pc;
-        returnstackptr = rsp;
-        simplestkptr = view;
-        performingaddress = item;
-        SUPERLUCKrme();
-        rsp = returnstackptr;
-        sp = simplestkptr - 11;
-        if (sp < 0) sp = 0;
-        if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
-        pc = performingaddress;
-        if (pc == 0) goto halt;
-        if (pc != AFIN) trusted = false;
-        continue;
-      }
-      default:
-        goto bad;
-    }
+  DISPATCH();
+
+r_finish: {
+  OWN(FIN);
+  Level& L = lv[perf_level];
+  laddr r = rs[rsp];
+  bool match = rsp == L.exp_rsp && r == L.exp_cell;
+  if (perf_level == base + 1) {            // this entry's outermost walk ends
+    perf_level = base;
+    returnstackptr = rsp > 0 ? rsp - 1 : 0;
+    simplestkptr = sp;
+    performingaddress = (laddr)((uint32_t)r + 4);
+    return;
   }
+  if (rsp <= 1) {
+    // the entries are used up: the performance has nothing to go back to
+    rsp = 0;
+    sp -= 11;
+    if (sp < 0) sp = 0;
+    goto halt;
+  }
+  rsp--;
+  pc = (laddr)((uint32_t)r + 4);
+  trusted = match && L.caller_trusted;
+  perf_level--;
+  sp -= 11;
+  if (sp < 0) sp = 0;
+  if (pc == 0) goto halt;
+  DISPATCH();
+}
+r_prim: {
+  uint32_t n = (uint32_t)it[1];
+  wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
+  if (!f) goto bad;
+  if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
+  int view = sp + 11;
+  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  rs[++rsp] = pc;
+  const int mine = rsp;
+  returnstackptr = rsp;
+  simplestkptr = view;
+  performingaddress = item + 4;
+  f();
+  rsp = returnstackptr;
+  sp = simplestkptr - 11;
+  if (sp < 0) sp = 0;
+  if (performingaddress == 0) goto halt;     // the word ran the reset
+  if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+  laddr r = rs[rsp];
+  if (rsp != mine || r != pc) trusted = false;
+  if (rsp > 0) rsp--;
+  pc = (laddr)((uint32_t)r + 4);
+  if (pc == 0) goto halt;
+  DISPATCH();
+}
+r_start: {
+  if (perf_level >= LEVEL_CAP || rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
+  int view = sp + 11;
+  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  rs[++rsp] = pc;
+  perf_level++;
+  lv[perf_level] = Level{rsp, pc, trusted};
+  sp = view;
+  pc = item + 4;
+  trusted = is_verified(item);
+  DISPATCH();
+}
+r_var: {
+  if (sp + 11 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  SYNC();
+  performingaddress = item;
+  bool ok = it[0] == R_VAR ? push_var(it[1]) : push_int(it[1]);
+  if (!ok || performingaddress == 0) goto stopped;
+  pc += 4;
+  DISPATCH();
+}
+r_jump:
+  OWN(JUMP);
+  OPERANDS(1);
+  pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
+  DISPATCH();
+r_maybe:
+  if (item != MAYBE && item != ONWARDS) goto bad;
+  OPERANDS(1);
+  if (pop_truth()) pc += 8;
+  else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
+  DISPATCH();
+r_for1: {
+  OWN(FOR1);
+  if (morenow < 1) FAIL(MSG_FOR);
+  int view = sp + 11;
+  if (view + 2 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  int32_t limit = pop_int();
+  ss[view + 1] = limit;
+  ss[view + 2] = 1;
+  sp += 2;
+  pc += 4;
+  DISPATCH();
+}
+r_next: {
+  OWN(NEXT);
+  OPERANDS(1);
+  int view = sp + 11;
+  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  ss[view] = (int32_t)((uint32_t)ss[view] + 1u);
+  pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
+  if (!trusted) DISPATCH();
+  item = *P(pc);
+  if (item != FOR2) {
+    it = P(item);
+    goto* table[(uint32_t)it[0] & 31];
+  }
+  // the loop test the loop end goes back to, at once
+  goto for2_body;
+}
+r_for2:
+  OWN(FOR2);
+  OPERANDS(1);
+for2_body: {
+  int view = sp + 11;                       // at least 11: both cells exist
+  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  if (ss[view - 1] >= ss[view]) {
+    pc += 8;
+  } else {
+    sp -= 2;
+    if (sp < 0) sp = 0;
+    pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
+  }
+  DISPATCH();
+}
+r_literal: {
+  if (item != NUMBER && item != STRING) goto bad;
+  OPERANDS(1);
+  int32_t L = P(pc)[1];
+  if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend))
+    goto bad;
+  SYNC();
+  performingaddress = item;
+  if (!push_literal(P(pc) + 2, L) || performingaddress == 0) goto stopped;
+  pc += 8 + 4 * L;
+  DISPATCH();
+}
+r_rich: {
+  OWN(RICH);
+  OPERANDS(2);
+  uint64_t bits = (uint64_t)(uint32_t)P(pc)[1] | ((uint64_t)(uint32_t)P(pc)[2] << 32);
+  double d;
+  memcpy(&d, &bits, 8);
+  SYNC();
+  performingaddress = item;
+  if (!push_rich(d)) goto stopped;
+  pc += 12;
+  DISPATCH();
+}
+r_simple: {
+  OWN(SIMPLE);
+  OPERANDS(1);
+  int view = sp + 11;
+  if (view + 1 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  ss[view + 1] = P(pc)[1];
+  sp += 1;
+  pc += 8;
+  DISPATCH();
+}
+r_varnum:
+  OWN(VARNUM);
+  OPERANDS(1);
+  SYNC();
+  performingaddress = item;
+  if (!push_var(P(pc)[1])) goto stopped;
+  pc += 8;
+  DISPATCH();
+r_exit:
+  // the exit cell's own entry is pushed and popped again
+  pc = AFIN;
+  DISPATCH();
+r_rme: {
+  if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
+  int view = sp + 11;
+  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  rs[++rsp] = pc;
+  returnstackptr = rsp;
+  simplestkptr = view;
+  performingaddress = item;
+  SUPERLUCKrme();
+  rsp = returnstackptr;
+  sp = simplestkptr - 11;
+  if (sp < 0) sp = 0;
+  if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+  pc = performingaddress;
+  if (pc == 0) goto halt;
+  if (pc != AFIN) trusted = false;
+  DISPATCH();
+}
 #undef SYNC
 #undef FAIL
 #undef OPERANDS
+#undef OWN
+#undef DISPATCH
 
 bad:
   returnstackptr = rsp;

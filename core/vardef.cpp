@@ -13,7 +13,7 @@ static void define_variable(int32_t routine, uint64_t bytes) {
     return;
   }
   laddr store = arena_alloc(bytes, BK_VARIABLE);
-  laddr block = arena_alloc(4 * 4, BK_FUNCTION);
+  laddr block = arena_alloc(4 * 4, BK_FUNCTION, false);
   if (!store || !block) {
     if (store) arena_free(store);
     if (block) arena_free(block);
