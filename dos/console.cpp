@@ -516,9 +516,9 @@ int con_kbhit() {
   if (g_olen) con_flush();
   if (con_gfx_kbhit_hook) return con_gfx_kbhit_hook();
   if (!g_keys.empty()) return 1;
-  if (g_eof) return 1;           // a read now ends the input at once
+  if (g_eof) return 0;           // no key will come; a read ends the program
   pump(0);
-  return (!g_keys.empty() || g_eof) ? 1 : 0;
+  return g_keys.empty() ? 0 : 1;
 }
 
 int con_getch() {
@@ -557,10 +557,7 @@ int con_getch_timeout(int ms) {
 }
 
 void con_clear_keys() {
-  while (con_kbhit()) {
-    if (!con_gfx_kbhit_hook && g_keys.empty() && g_eof) return;   // nothing to drop at the end
-    con_getch();
-  }
+  while (con_kbhit()) con_getch();
 }
 
 void con_dump_screen() {

@@ -129,6 +129,7 @@ size_t con_decode_keys(const unsigned char* in, size_t n, bool complete, std::ve
         while (j < n && in[j] >= '0' && in[j] <= '9') j++;   // ESC O 5 P forms
         if (j >= n) { if (!complete) break; out->push_back(27); i++; continue; }
         int mod = (j > i + 2) ? mod_kind(in[i + 2] - '0') : 0;
+        if (in[j] == 'M') { out->push_back(13); i = j + 1; continue; }   // keypad Enter
         Key k = final_key(in[j]);
         if (k == K_BTAB) k = K_NONE;
         push_ext(out, k == K_NONE ? -1 : scan_of(k, mod));

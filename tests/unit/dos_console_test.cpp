@@ -204,7 +204,9 @@ TEST(DosConsoleDeath, EndOfInputRunsTheExitSequence) {
     if (con_getch() != ' ') exit(4);
     if (!con_kbhit()) exit(5);
     if (con_getch() != 'q') exit(6);
-    con_getch();
+    if (con_kbhit()) exit(8);               // at the end no key is waiting
+    con_clear_keys();                       // and dropping keys does not end the program
+    con_getch();                            // a read does
     exit(7);
   }, ::testing::ExitedWithCode(0), "normal exit sequence");
   EXPECT_EXIT({

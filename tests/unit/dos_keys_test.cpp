@@ -33,6 +33,7 @@ TEST(DosKeys, SequencesGiveDosCodes) {
     {"shift ctrl alt F1", "\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1bO2P", {0, 84, 0, 94, 0, 104, 0, 84}},
     {"modified F10 F12", "\x1b[21;2~\x1b[21;5~\x1b[24;3~", {0, 93, 0, 103, 0, 140}},
     {"shift tab", "\x1b[Z", {0, 15}},
+    {"keypad enter", "\x1bOM", {13}},
     {"alt letters and digits", "\x1b" "a\x1bQ\x1bm\x1b" "1\x1b" "0", {0, 30, 0, 16, 0, 50, 0, 120, 0, 129}},
     {"unknown sequences vanish", "\x1b[99~x\x1b[1;5Xy", {'x', 'y'}},
     {"esc then esc", "\x1b\x1b[A", {27, 0, 72}},
