@@ -572,9 +572,29 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
 }
 
 int start_program(const std::string& name, const std::vector<std::string>& args, const Redir* r) {
+  // As on DOS the redirections are opened first: the output file exists even
+  // when the program is then not found.
+  int in_fd = -1, out_fd = -1;
+  if (r && r->has_in) {
+    std::string h;
+    if (redir_host(r->in, &h) && !h.empty()) {
+      in_fd = open(h.c_str(), O_RDONLY | O_CLOEXEC);
+      if (in_fd < 0) { con_puts("File not found\n"); return -1; }
+    }
+  }
+  if (r && r->has_out) {
+    std::string h;
+    if (redir_host(r->out, &h) && !h.empty())
+      out_fd = open(h.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (r->append ? O_APPEND : O_TRUNC), 0666);
+  }
+  auto done = [&](int code) {
+    if (in_fd >= 0) close(in_fd);
+    if (out_fd >= 0) close(out_fd);
+    return code;
+  };
   std::string host;
   bool batch = false;
-  if (!find_program(name, &host, &batch)) { not_found(name); return -1; }
+  if (!find_program(name, &host, &batch)) { not_found(name); return done(-1); }
   command_log("RUN " + join_words(name, args));
   if (batch) {
     if (g_batch) {
@@ -583,25 +603,11 @@ int start_program(const std::string& name, const std::vector<std::string>& args,
       g_chain_params.clear();
       g_chain_params.push_back(name);
       for (const std::string& a : args) g_chain_params.push_back(a);
-      return 0;
+      return done(0);
     }
-    return run_batch(host, name, args);
+    return done(run_batch(host, name, args));
   }
-  int in_fd = -1, out_fd = -1;
-  if (r && r->has_in) {
-    std::string h;
-    if (redir_host(r->in, &h) && !h.empty()) in_fd = open(h.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in_fd < 0 && !h.empty()) { con_puts("File not found\n"); return -1; }
-  }
-  if (r && r->has_out) {
-    std::string h;
-    if (redir_host(r->out, &h) && !h.empty())
-      out_fd = open(h.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (r->append ? O_APPEND : O_TRUNC), 0666);
-  }
-  int code = start_host(host, name, args, in_fd, out_fd);
-  if (in_fd >= 0) close(in_fd);
-  if (out_fd >= 0) close(out_fd);
-  return code;
+  return done(start_host(host, name, args, in_fd, out_fd));
 }
 
 // The internal command a line begins with, and the text after its name.

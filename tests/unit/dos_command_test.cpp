@@ -207,6 +207,10 @@ TEST_F(DosCommand, RedirectionSendsOutputToFilesAndReadsInput) {
   write_file(c + "/YourText/in.txt", "line one\nline two\n");
   dos_system("catin < in.txt");
   EXPECT_EQ(stub_out(), "line one\nline two\n");
+  // the output file is made before the program is looked for, as DOS does
+  dos_system("nosuchplayer -bits 78 okay.wav > contrib.wa");
+  EXPECT_TRUE(dos_exists("C:\\YOURTEXT\\CONTRIB.WA"));
+  EXPECT_EQ(read_file(c + "/YourText/contrib.wa"), "");
 }
 
 TEST_F(DosCommand, EchoClsAndRemPrintAsDosDoes) {
