@@ -2,6 +2,7 @@
 #include "tests/unit/core_fixture.h"
 #include "dos/clock.h"
 #include "dos/path.h"
+#include <dirent.h>
 #include <cstdlib>
 #include <fstream>
 
@@ -102,6 +103,33 @@ TEST_F(ProgFileTest, LongLinesAreCut) {
   EXPECT_EQ(got[0], std::string(255, 'z'));
   EXPECT_EQ(got[1], "next");
   EXPECT_NE(out.find("LONGER THAN 255"), std::string::npos);
+}
+
+int open_fds() {
+  int n = 0;
+  DIR* d = opendir("/proc/self/fd");
+  if (!d) return -1;
+  while (readdir(d)) n++;
+  closedir(d);
+  return n;
+}
+
+// in switching files closes the one it leaves; the end of a file closes it
+TEST_F(ProgFileTest, FilesAreClosed) {
+  write("PF.TXT", "1\n2\n");
+  write("PG.TXT", "3\n");
+  int before = open_fds();
+  capture([] { compiledoc_start("C:\\PF"); });
+  ASSERT_TRUE(compiledoc_nextline());
+  push_cstr("C:\\PG");
+  capture([] { SUPERLUCKin(); });
+  EXPECT_EQ(open_fds(), before + 1);
+  EXPECT_EQ(ct_str(compiledocname), "C:\\PG");
+  EXPECT_EQ(compiledoclinenr, 0);
+  ASSERT_TRUE(compiledoc_nextline());
+  EXPECT_EQ(ct_str(textline), "3");
+  capture([] { EXPECT_FALSE(compiledoc_nextline()); });
+  EXPECT_EQ(open_fds(), before);
 }
 
 TEST_F(ProgFileTest, NegativePauseIsNoPause) {
