@@ -1,0 +1,33 @@
+// The internal commands of the DOS command interpreter and the small text
+// helpers it shares with them.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace doscmd {
+
+extern bool g_echo;              // batch echo state, as ECHO ON / OFF leave it
+
+std::string upper(std::string s);
+bool ieq(const std::string& a, const char* b);
+bool is_blank(char c);
+std::string trim(const std::string& s);
+std::vector<std::string> split_blanks(const std::string& s);
+bool is_regular(const std::string& h);
+bool is_dir(const std::string& h);
+bool ends_with_ci(const std::string& s, const char* suf);
+
+// Output of internal commands: the console, or a redirected file.
+struct Sink {
+  FILE* file = nullptr;
+  void put(const std::string& s);
+};
+
+int cmd_cd(const std::string& arg, Sink& out);
+int cmd_dir(const std::string& arg, Sink& out);
+int cmd_copy(const std::string& arg, Sink& out);
+int cmd_time(const std::string& arg, Sink& out, bool input_redirected);
+int cmd_echo(const std::string& rest, Sink& out);
+
+}  // namespace doscmd
