@@ -298,7 +298,9 @@ int cmd_time(const std::string& arg, Sink& out, bool input_redirected) {
   out.put("Current time is " + dos_clock_text(t, true, (int)(ts.tv_nsec / 10000000)) + "\n");
   if (!trim(arg).empty()) return 0;      // a new time is never set
   out.put("Enter new time: ");
-  if (input_redirected) { out.put("\n"); return 0; }
+  // the answer is read (and dropped) only from a keyboard: piped input is the
+  // program's own, and the clock is never set anyway
+  if (input_redirected || !con_input_is_terminal()) { out.put("\n"); return 0; }
   read_console_line(out);
   return 0;
 }

@@ -265,19 +265,8 @@ TEST_F(DosCommand, CopyAndDirWorkOnTheDrive) {
   EXPECT_NE(read_file(c + "/list.txt").find("C        DOC"), std::string::npos);
 }
 
-TEST_F(DosCommand, TimeShowsTheTimeAndNeverSetsIt) {
-  NEED_STREAM();
-  write_file(c + "/empty.txt", "");
-  std::string shown = capture_stdout([] {
-    dos_system("TIME 01:02:03");
-    dos_system("time < c:\\empty.txt");
-  });
-  EXPECT_EQ(shown.rfind("Current time is ", 0), 0u) << shown;
-  EXPECT_NE(shown.find("\nEnter new time: \n"), std::string::npos) << shown;
-}
-
-// The confirm prefix reads a key: run it in a child with keys from a pipe.
-int run_with_keys(const char* keys, const char* line) {
+// Commands that read keys run in a child with the keys from a pipe.
+int run_with_keys(const char* keys, const char* line, int next_key = -1) {
   pid_t pid = fork();
   if (pid == 0) {
     int p[2];
@@ -289,11 +278,27 @@ int run_with_keys(const char* keys, const char* line) {
     dup2(fd, 1);
     dos_system(line);
     con_flush();
+    if (next_key >= 0 && !(con_kbhit() && con_getch() == next_key)) _exit(9);
     _exit(0);
   }
   int st = 0;
   waitpid(pid, &st, 0);
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+TEST_F(DosCommand, TimeShowsTheTimeAndNeverSetsIt) {
+  NEED_STREAM();
+  write_file(c + "/empty.txt", "");
+  std::string shown = capture_stdout([] {
+    dos_system("TIME 01:02:03");
+    dos_system("time < c:\\empty.txt");
+  });
+  EXPECT_EQ(shown.rfind("Current time is ", 0), 0u) << shown;
+  EXPECT_NE(shown.find("\nEnter new time: \n"), std::string::npos) << shown;
+  // from piped input no line is taken
+  if (!con_input_is_terminal()) {
+    EXPECT_EQ(run_with_keys("keep\n", "time", 'k'), 0);
+  }
 }
 
 TEST_F(DosCommand, QuestionMarkAsksFirst) {
