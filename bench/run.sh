@@ -73,10 +73,10 @@ K=$(korva $'//sublime la 10000000 for// 1 2 add rm |next super|\nla')
 forth ': la 10000000 0 do 1 2 + drop loop ; la'
 row "1 2 add rm / 1 2 + drop, 10M" "$K" "$P" "$G"
 
-# 4. recursive Fibonacci (the function reaches itself through its warp address)
-K=$(korva $'var fw\n//sublime fib one 2 lessthan maybe// |or| one 1 sub fw var> h switch 2 sub fw var> h add |on super|\n:fib warpaddress fw >var\n25 fib rm')
-forth ': fib dup 2 < if exit then dup 1- recurse swap 2 - recurse + ; 25 fib drop'
-row "recursive fib 25" "$K" "$P" "$G"
+# 4. recursive Fibonacci of 27 (the function reaches itself through its warp address)
+K=$(korva $'var fw\n//sublime fib one 2 lessthan maybe// |or| one 1 sub fw var> h switch 2 sub fw var> h add |on super|\n:fib warpaddress fw >var\n27 fib rm')
+forth ': fib dup 2 < if exit then dup 1- recurse swap 2 - recurse + ; 27 fib drop'
+row "recursive fib 27" "$K" "$P" "$G"
 
 # 5. compiling a program file of 5,000 definitions of 20 words each
 : > "$PROGDIR/BIG.TXT"

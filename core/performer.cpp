@@ -87,8 +87,8 @@ inline bool pop_truth() {
 // Function blocks the compiler checked when their definition closed.
 std::vector<uint64_t> verified;
 inline bool is_verified(laddr cell1) {
-  uint32_t k = ((uint32_t)cell1 - ARENA_BASE) >> 4;
-  return (k >> 6) < verified.size() && (verified[k >> 6] >> (k & 63) & 1);
+  uint32_t off = (uint32_t)cell1 - ARENA_BASE, k = off >> 4;
+  return (off & 15) == 4 && (k >> 6) < verified.size() && (verified[k >> 6] >> (k & 63) & 1);
 }
 
 static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FINISH == 5 &&
@@ -420,6 +420,7 @@ void performer_mark_verified(laddr cell1) {
 bool is_warp_address(laddr w) {
   uint32_t u = (uint32_t)w, h = (uint32_t)hypercbasics;
   if (h && u >= h + 8 && u <= h + 8u * (uint32_t)amount_in_names && (u - h) % 8 == 0) return true;
+  if (is_verified(w)) return true;           // a compiled function's cell 1
   BlockInfo b;
   if (!arena_find(w, &b) || b.kind != BK_FUNCTION) return false;
   return u == (uint32_t)b.start + 4 && arena_is_code(w);
