@@ -141,7 +141,7 @@ void show_file(bool margin) {
   if (morenow < 1 || ct_len(strstk[morenow]) == 0) return;
   clearscr();
   ctype_s18();
-  FILE* f = dos_fopen((const char*)s18, "rb");
+  FILE* f = dos_fopen((const char*)s18, "r");      // DOS text mode: CR LF reads as LF
   ctype_s18_finale();
   if (!f) return;
   const char* six = "      ";
