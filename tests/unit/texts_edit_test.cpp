@@ -147,7 +147,78 @@ const Case cases[] = {
     {"repl first only", {"abab", "b", "1", "XX"}, SUPERLUCKrepl, {"aXXab", "2"}},
     {"repl shorter", {hw, "o w", "1", "-"}, SUPERLUCKrepl, {"hell-orld", "5"}},
     {"repl past 250", {rep('a', 250), "a", "1", "bb"}, SUPERLUCKrepl, {rep('a', 250), "1"}},
+    {"repl same length in place", {"hello", "ll", "1", "LL"}, SUPERLUCKrepl, {"heLLo", "3"}},
+    {"repl at the end", {"hello", "lo", "1", "p"}, SUPERLUCKrepl, {"help", "4"}},
+    {"repl with the empty text", {"hello", "l", "1", ""}, SUPERLUCKrepl, {"helo", "3"}},
+    {"repl from a later start", {"hello", "l", "4", "L"}, SUPERLUCKrepl, {"helLo", "4"}},
+    {"repl start past last", {"hello", "l", "5", "X"}, SUPERLUCKrepl, {"hello", "0"}},
+    {"repl up to 250", {rep('a', 249), "a", "1", "bb"}, SUPERLUCKrepl, {"bb" + rep('a', 248), "1"}},
+    {"finl after a partial match", {"aab", "ab", "1"}, SUPERLUCKfinl, {"aab", "2"}},
+    {"finl pattern longer than text", {"ab", "abc", "1"}, SUPERLUCKfinl, {"ab", "0"}},
+    {"finl in the empty text", {"", "a", "1"}, SUPERLUCKfinl, {"", "0"}},
+    {"finl reads start as a number", {hw, "o", "6xyz"}, SUPERLUCKfinl, {hw, "8"}},
 };
+
+// Edges of the cuts, the 250 cap, operands of 251..255 characters and the
+// target choice of the code arithmetic.
+const Case edge_cases[] = {
+    {"concat of a 255-character text", {rep('a', 255), "b"}, SUPERLUCKconcat, {rep('a', 250)}},
+    {"concat 250 and more", {rep('a', 250), "b"}, SUPERLUCKconcat, {rep('a', 250)}},
+    {"subcodes tie: the lower text is the target", {"\x01\x01", "ab"}, SUPERLUCKsubcodes, {"\xa0\x9f"}},
+    {"mulcodes longer on top wraps", {"\x10", "\x10\x01"}, SUPERLUCKmulcodes, {std::string("\0\x01", 2)}},
+    {"divcodes longer on top", {"\x02", "dd"}, SUPERLUCKdivcodes, {"2d"}},
+    {"addcodes 255 and 1", {rep('a', 255), "\x01"}, SUPERLUCKaddcodes, {"b" + rep('a', 254)}},
+    {"addcase 200", {rep('A', 200), "32"}, SUPERLUCKaddcase, {rep('a', 200)}},
+    {"addcase negative", {"b", "-1"}, SUPERLUCKaddcase, {"a"}},
+    {"rmsuffix of the empty text", {""}, SUPERLUCKrmsuffix, {""}},
+    {"rmsuffix suffix and blanks", {"a.txt  "}, SUPERLUCKrmsuffix, {"a"}},
+    {"rmsuffix looks only behind the last non-blank", {"ab.cdef  "}, SUPERLUCKrmsuffix, {"ab.cdef"}},
+    {"rmsuffix never below position 1", {"  .x"}, SUPERLUCKrmsuffix, {"  "}},
+    {"fixsuffix of blanks", {"   ", ".bmp"}, SUPERLUCKfixsuffix, {"   "}},
+    {"fixsuffix without a suffix", {"photo  ", ".bmp"}, SUPERLUCKfixsuffix, {"photo.bmp"}},
+    {"fixsuffix cut at 250", {rep('a', 248) + ".txt", ".bmp"}, SUPERLUCKfixsuffix, {rep('a', 248) + ".b"}},
+    {"substr of the empty text", {"", "1", "1"}, SUPERLUCKsubstr, {""}},
+    {"substr of the empty text, count 0", {"", "1", "0"}, SUPERLUCKsubstr, {"", ""}},
+    {"substr count above 250", {rep('a', 250) + "bcdef", "1", "300"}, SUPERLUCKsubstr, {"bcdef", rep('a', 250)}},
+    {"substr last character", {"pqrstu", "6", "1"}, SUPERLUCKsubstr, {"pqrst", "u"}},
+    {"substr count past the end", {"pqrstu", "4", "9"}, SUPERLUCKsubstr, {"pqr", "stu"}},
+    {"dell start beyond", {"pqrstu", "9", "2"}, SUPERLUCKdell, {"pqrst"}},
+    {"dell start 0 pushes nothing", {"pqrstu", "0", "7"}, SUPERLUCKdell, {"pqrstu"}},
+    {"dell count 0", {"pqrstu", "3", "0"}, SUPERLUCKdell, {"pqrstu"}},
+    {"insert at 1", {"p", "XY", "1"}, SUPERLUCKinsert, {"XYp"}},
+    {"insert before the last", {"pqr", "XY", "3"}, SUPERLUCKinsert, {"pqXYr"}},
+    {"insert the empty text", {"pqr", "", "2"}, SUPERLUCKinsert, {"pqr"}},
+    {"overwrite the last", {"pqr", "XYZ", "3"}, SUPERLUCKoverwrite, {"pqX"}},
+    {"overwrite with the empty text", {"pqr", "", "1"}, SUPERLUCKoverwrite, {"pqr"}},
+    {"overwrite of the empty text", {"", "XY", "1"}, SUPERLUCKoverwrite, {""}},
+    {"alignr 255 characters", {rep('a', 255), "250"}, SUPERLUCKalignr, {rep('a', 255)}},
+    {"alignr negative width", {"ab", "-4"}, SUPERLUCKalignr, {"ab"}},
+    {"alignr of the empty text", {"", "2"}, SUPERLUCKalignr, {"  "}},
+    {"setmaxlen of 255", {rep('a', 255), "254"}, SUPERLUCKsetmaxlen, {rep('a', 254)}},
+    {"ch beyond 250", {rep('a', 252) + "Q", "253"}, SUPERLUCKch, {rep('a', 252) + "Q", "Q"}},
+    {"chn beyond 250", {rep('a', 252) + "\xfe", "253"}, SUPERLUCKchn, {rep('a', 252) + "\xfe", "254"}},
+    {"tochn negative code", {"xyz", "-1", "2"}, SUPERLUCKtochn, {"x\xffz"}},
+    {"toch takes the first character", {"xyz", "AB", "3"}, SUPERLUCKtoch, {"xyA"}},
+    {"reverse 255", {"a" + rep('b', 254)}, SUPERLUCKreverse, {rep('b', 254) + "a"}},
+    {"leftadjust of the empty text", {""}, SUPERLUCKleftadjust, {""}},
+    {"leftadjust keeps inner blanks and tabs", {" \ta  b\t "}, SUPERLUCKleftadjust, {"\ta  b\t"}},
+    {"rmbl keeps tabs", {"a\t b"}, SUPERLUCKrmbl, {"a\tb"}},
+    {"extractnumber of no digits", {"abc"}, SUPERLUCKextractnumber, {""}},
+    {"tostandardspace of code 0 and 31", {std::string("\0\x1f\x7f\x80", 4)}, SUPERLUCKtostandardspace, {"  \x7f\x80"}},
+};
+
+class TextEditEdges : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TextEditEdges, StackEffect) {
+  const Case& c = GetParam();
+  fresh_stacks();
+  for (auto& t : c.in) push(t);
+  c.word();
+  EXPECT_EQ(stack(), c.out) << c.what;
+  fresh_stacks();
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, TextEditEdges, ::testing::ValuesIn(edge_cases));
 
 class TextEdit : public ::testing::TestWithParam<Case> {};
 

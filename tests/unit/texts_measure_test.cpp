@@ -46,6 +46,18 @@ const Case cases[] = {
     {"codes", {"AB"}, SUPERLUCKcodes, {"66", "65", "2"}},
     {"codes empty", {""}, SUPERLUCKcodes, {"0"}},
     {"codes keeps what lies below", {"z", "\xff"}, SUPERLUCKcodes, {"z", "255", "1"}},
+    {"codes keeps order", {"abc"}, SUPERLUCKcodes, {"99", "98", "97", "3"}},
+    {"length 255", {std::string(255, 'x')}, SUPERLUCKlength, {std::string(255, 'x'), "255"}},
+    {"tolen empty", {""}, SUPERLUCKtolen, {"0"}},
+    {"tolen only the top", {"abcd", "xy"}, SUPERLUCKtolen, {"abcd", "2"}},
+    {"countwords empty", {""}, SUPERLUCKcountwords, {"", "0"}},
+    {"countwords the spaced example", {"  one two\tthree"}, SUPERLUCKcountwords, {"  one two\tthree", "3"}},
+    {"countwords 255 high codes", {std::string(255, '\xff')}, SUPERLUCKcountwords, {std::string(255, '\xff'), "1"}},
+    {"countwords code 0 separates", {std::string("a\0b", 3)}, SUPERLUCKcountwords, {std::string("a\0b", 3), "2"}},
+    {"countwords code 33 is a word", {"! !"}, SUPERLUCKcountwords, {"! !", "2"}},
+    {"getascii of code 0", {std::string("\0", 1)}, SUPERLUCKgetascii, {"0"}},
+    {"getascii of code 255", {"\xff" "a"}, SUPERLUCKgetascii, {"255"}},
+    {"getascii takes the top only", {"q", "A"}, SUPERLUCKgetascii, {"q", "65"}},
 };
 
 class TextMeasure : public ::testing::TestWithParam<Case> {};
