@@ -23,4 +23,11 @@ case_in readln_empty 'readln length (ln (' '\n' '~0~'
 full=$(printf 'x%.0s' $(seq 1 254))
 case_in readln_full_buffer 'readln length (ln 254 1 substr (' "$full\\n" "$full~254~x"
 case_in readln_tab_stays 'readln showcodes' 'a\tb\n' 'ab~97 9 98 '
+case_in readln_backspace 'readln (' 'ab\bc\n' $'ab\bc~ac'
+case_in readln_backspace_at_start 'readln length (ln (' '\bz\n' 'z~1~z'
+case_in readln_escape_stored 'readln showcodes' 'a\033b\r' 'ab~97 27 98 '
+# a typed line longer than 254 bytes: the first read takes 254, the next one the rest
+case_in readln_overlong "readln length (ln readln length (ln ( ( " "${full}yz\\n" "${full}~254~yz~2~yz${full}"
+case_in key_high_code 'key getascii (sp key getascii (sp key length (sp getascii (' '\351\033\000' '233 27 1 0'
+case_in key_takes_one 'key key concat ( readln (' 'pqrs\n' 'pqrs~rs'
 finish
