@@ -208,7 +208,11 @@ void SUPERLUCKfile2pm() {
             ch = c;
           }
           first = false;
-          if (nl >= BUFMAX || nc >= BUFMAX) break;
+          if (nl >= BUFMAX || nc >= BUFMAX) {
+            // a row longer than the buffer: this character begins the next row
+            if (!stop) ungetc(c, f);
+            break;
+          }
           if ((int64_t)k + nl >= L) carry[nc++] = (uchar)ch;
           else lb[nl++] = (uchar)ch;
           if (stop) break;
@@ -236,6 +240,13 @@ void SUPERLUCKfile2pm() {
       nl = 0;
       V(3) = V(3) + 1;
       if (!frame_ok()) break;
+    }
+    // the file ended on a full row whose last word went to the carry: it begins
+    // the next row, when there is one
+    if (V(6) == -1 && nc > 0 && V(3) <= V(4)) {
+      int32_t row = elem_get(m, V(3));
+      int32_t L = elem_get(row, 0);
+      for (int i = 0; i < nc && i < L; i++) elem_put(row, i + 1, carry[i]);
     }
     result = V(6) == -1 ? 1 : -1;
     fclose(f);

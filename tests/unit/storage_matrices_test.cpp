@@ -296,6 +296,30 @@ TEST_F(MatricesTest, File2pmFillsAPageOfCharacters) {
   }
 }
 
+// Nothing read from the file is lost: the last word of a page that ends on a full
+// row, and the character that stops a row longer than the line buffer.
+TEST_F(MatricesTest, File2pmLosesNothingAtAFullRow) {
+  std::string line300;
+  for (int i = 0; i < 300; i++) line300 += (char)('a' + i % 26);
+  std::string row1_251 = line300.substr(0, 251);
+  struct { std::string file; std::vector<int> rows; std::vector<std::string> want; const char* result; } cases[] = {
+    {"01234 6789", {10, 10}, {"01234 ....", "6789 ....."}, "1"},
+    {"01234 6789", {10}, {"01234 ...."}, "1"},                     // no row left for the word
+    {"0123456789", {10, 10}, {"0123456789", ".........."}, "1"},     // no blank: nothing carried
+    {"01234 6789\n", {10, 10}, {"01234 6789", " ........."}, "1"},
+    {line300, {260, 60}, {row1_251 + std::string(9, '.'), line300.substr(251) + " " + std::string(10, '.')}, "1"},
+    {row1_251 + "\nxyz", {260, 10}, {row1_251 + std::string(9, '.'), "xyz ......"}, "1"},
+  };
+  for (auto& c : cases) {
+    write_file("page.txt", c.file);
+    int32_t m = make_matrix(c.rows);
+    EXPECT_EQ(file_word(SUPERLUCKfile2pm, "page.txt", m), c.result) << c.file;
+    for (size_t r = 1; r <= c.rows.size(); r++)
+      EXPECT_EQ(row_text(m, (int)r), c.want[r - 1]) << c.file.substr(0, 20) << " row " << r;
+    EXPECT_EQ(varstkptr, 0);
+  }
+}
+
 TEST_F(MatricesTest, File2pmMissingFileOrNoRows) {
   int32_t m = make_matrix({3});
   set(m, 1, 1, 'q');
