@@ -29,6 +29,14 @@ case_out enter 'enter' '~~When it says press ENTER it means press the lineshift 
 case_out stars 'stars' '************************************************************~'
 case_out crlns_zero '0 crlns -2 crlns }x} (' 'x'
 case_out several_long '}x} 200 makebl concat 2 several(' "$(printf 'x%200s' '')$(printf 'x%200s' '')"
+# each printing word takes only its text: what lies below stays
+case_out spop_takes_one '}a} }hello} spop (' '          hello~a'
+case_out spops_pops_take_one '}b} }a} pops }c} spops (' 'a           c b'
+case_out showcodes_high '}x} 233 1 tochn showcodes }x} 0 1 tochn showcodes' '233 0 '
+case_out showhex_whole_200 '200 makebl showhex' "$(printf '20 %.0s' $(seq 1 200))"
+case_out showcodes_whole_200 '200 makebl showcodes' "$(printf '32 %.0s' $(seq 1 200))"
+case_out zero_first '}abc} 0 1 tochn ( }abc} 0 1 tochn (sp }|} (' ' |'
+case_out backslash_data '}a\nb\t%c} (' 'a\nb\t%c'
 
 # pcascii: two heading lines, then 251 entries " code&char".
 printf ' pcascii\n' > "$work/pcascii.in"
