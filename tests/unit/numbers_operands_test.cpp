@@ -168,3 +168,36 @@ TEST_F(NumbersTest, TestedNumberStackWordsShortOfItemsChangeNothing) {
     EXPECT_EQ(returnstackptr, 1) << c.name;
   }
 }
+
+// Every step, scaling and remainder word of the integer family against its own
+// constant, at values where a wrong constant, a division in place of a shift or
+// a shift in place of a truncating remainder shows.
+TEST_F(NumbersTest, EveryIntegerStepWordHasItsOwnConstant) {
+  struct K { const char* name; wordfn w; int64_t add; int mulshift; int divshift; int mod; };
+  std::vector<K> ks = {
+      {W(inc), 1, 0, 0, 0},      {W(dec), -1, 0, 0, 0},     {W(inc4), 4, 0, 0, 0},
+      {W(add4), 4, 0, 0, 0},     {W(inc8), 8, 0, 0, 0},     {W(inc12), 12, 0, 0, 0},
+      {W(inc16), 16, 0, 0, 0},   {W(inc20), 20, 0, 0, 0},   {W(inc24), 24, 0, 0, 0},
+      {W(inc28), 28, 0, 0, 0},   {W(inc32), 32, 0, 0, 0},   {W(inc36), 36, 0, 0, 0},
+      {W(inc40), 40, 0, 0, 0},   {W(inc44), 44, 0, 0, 0},   {W(inc48), 48, 0, 0, 0},
+      {W(dec4), -4, 0, 0, 0},    {W(sub4), -4, 0, 0, 0},    {W(twice), 0, 1, 0, 0},
+      {W(mul2), 0, 1, 0, 0},     {W(mul4), 0, 2, 0, 0},     {W(mul8), 0, 3, 0, 0},
+      {W(mul16), 0, 4, 0, 0},    {W(mul8bt), 0, 8, 0, 0},   {W(mul16bt), 0, 16, 0, 0},
+      {W(div2), 0, 0, 1, 0},     {W(div4), 0, 0, 2, 0},     {W(div8), 0, 0, 3, 0},
+      {W(div16), 0, 0, 4, 0},    {W(div8bt), 0, 0, 8, 0},   {W(div16bt), 0, 0, 16, 0},
+      {W(mod2), 0, 0, 0, 2},     {W(mod4), 0, 0, 0, 4},     {W(mod8), 0, 0, 0, 8},
+      {W(mod16), 0, 0, 0, 16},   {W(mod8bt), 0, 0, 0, 256}, {W(mod16bt), 0, 0, 0, 65536},
+  };
+  for (int64_t x : {int64_t(-1), int64_t(-77777), int64_t(12345), int64_t(2147483647),
+                    int64_t(-2147483647 - 1)}) {
+    for (const auto& k : ks) {
+      int64_t want;
+      if (k.mulshift) want = (int64_t)(int32_t)((uint32_t)x << k.mulshift);
+      else if (k.divshift) want = (x - (((x % (1 << k.divshift)) + (1 << k.divshift)) % (1 << k.divshift))) / (1 << k.divshift);
+      else if (k.mod) want = x % k.mod;  // truncating: the sign of x
+      else want = (int64_t)(int32_t)(uint32_t)(x + k.add);
+      EXPECT_EQ(run(k.w, {std::to_string(x)}), Texts{std::to_string(want)})
+          << k.name << " on " << x;
+    }
+  }
+}
