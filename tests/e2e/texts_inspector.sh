@@ -130,4 +130,78 @@ echo "$prompts $([ -n "$last" ] && [ -n "$news_at" ] && [ "$news_at" -gt "$last"
 echo "14 order-ok" > "$work/want"
 expect ami_all "$work/want" "$work/ami.g"
 [ "$names" -ge 838 ] || { echo "FAIL: ami listed $names names"; fails=$((fails+1)); }
+
+# case_mark NAME SETUP LINE KEYS WANTFILE: after the SETUP lines, type LINE between
+# the markers << and >>, then KEYS for the words' key reads; compare the output
+# between the markers ('~' a line end, 'F' a cleared screen, addresses as ITEM).
+case_mark() {
+  local name=$1 setup=$2 line=$3 keys=$4 want=$5
+  { printf ' %s\n}<<} ( %s }>>} (\n' "$setup" "$line"; printf '%b' "$keys"; } > "$work/$name.in"
+  run "$name"
+  tr '\n\f' '~F' < "$work/$name.raw" | sed -e 's/^.*<<//' -e 's/>>.*$//' -e 's/[0-9]\{7,\}/ITEM/g' > "$work/$name.got"
+  tr -d '\n' < "$want" > "$work/$name.want"
+  expect "$name" "$work/$name.want" "$work/$name.got"
+}
+P='                                 t o u c h   s p a c e  '
+DEFS65=$(for i in $(seq 1 65); do printf '//sublime d%d %d super|\n' $i $i; done)
+
+# news over more than 20 lines: the prompt after name 6, a blank goes on, another key ends
+{ printf ' ~'; for e in $(seq 65 -1 1); do
+    if [ $((e % 3)) -eq 0 ]; then printf 'd%d ~' $e; else printf 'd%d     ' $e; fi
+    [ $e -eq 6 ] && printf '%sF' "$P"
+  done; printf ' ~'; } > "$work/want"
+case_mark news_paged "$DEFS65" news ' ' "$work/want"
+{ printf ' ~'; for e in $(seq 65 -1 6); do
+    if [ $((e % 3)) -eq 0 ]; then printf 'd%d ~' $e; else printf 'd%d     ' $e; fi
+  done; printf '%sF' "$P"; } > "$work/want"
+case_mark news_paged_ended "$DEFS65" news 'q' "$work/want"
+
+# ami ended by another key at its first prompt: no definitions listed
+printf ' %s\n}<<} ( ami }>>} (\nq' "$DEFS" > "$work/amiq.in"
+run amiq
+tr '\n\f' '~F' < "$work/amiq.raw" | sed -e 's/^.*<<//' -e 's/>>.*$//' > "$work/amiq.txt"
+echo "$(grep -o -F "$P" "$work/amiq.txt" | wc -l) $(grep -c -F 'a7     a6 ' "$work/amiq.txt")" > "$work/amiq.got"
+echo "1 0" > "$work/want"
+expect ami_ended "$work/want" "$work/amiq.got"
+tail_ok=$(sed -e 's/^.*~//' "$work/amiq.txt")
+[ "$tail_ok" = "${P}F" ] || { echo "FAIL: ami does not end at its prompt: $tail_ok"; fails=$((fails+1)); }
+
+# the dump of a jump cell and of a variable
+printf "%s" "FThis is a defined function or somethin'.~" \
+  'The compiled size of this function is listed as: 28(7 * 32 bits)~' \
+  'The performable address (WARPADDRESS) of its first code byte is: ITEM~' \
+  ' (so, you can also use   ITEM hyperconnect  to call on this program) ~' \
+  'And its  funcnum (used by SETWARPADDRESS)  is 1~' 'Here are its hyperconnectors etc:~' \
+  '     2 dancers     ~' \
+  '     ITEM  :GOTOflow  this many bytes ahead/up:          20 ,       ITEM  STR     1 ,       120('"'x'"') ,            ~' \
+  'ITEM dancing_completed  ~ ~' > "$work/want"
+case_mark uncomputer_jump '//sublime gg goforward1 }x} golabel1: super|' '}gg} uncomputer' '' "$work/want"
+printf "%s" "FThis is a defined function or somethin'.~" \
+  'The compiled size of this function is listed as: 8(2 * 32 bits)~' \
+  'The performable address (WARPADDRESS) of its first code byte is: ITEM~' \
+  ' (so, you can also use   ITEM hyperconnect  to call on this program) ~' \
+  'And its  funcnum (used by SETWARPADDRESS)  is 1~' 'Here are its hyperconnectors etc:~' \
+  '     3  :VARIABLE   and its content address is:          ITEM ,   ~' > "$work/want"
+case_mark uncomputer_variable 'var vv' '}vv} uncomputer' '' "$work/want"
+printf '%s' 'FHm...~ ~' > "$work/want"
+case_mark uncomputer_empty_name '' '}} uncomputer' '' "$work/want"
+
+# performing from inside a definition: the walk goes on after the word, and a
+# performed word that runs the reset ends the whole performance
+printf '%s' '5~ok~5~ok~ok3~' > "$work/want"
+case_mark hyper_nested '//sublime h2 2 3 }add} warpaddress h (ln }ok} (ln super| //sublime h3 }h2} warpaddress warp }ok3} (ln super|' 'h2 h3' '' "$work/want"
+printf '%s' '   GOFORWARD1 IS FOR USE INSIDE A DEFINITION, PLEASE. ~' > "$work/want"
+printf ' //sublime hh }goforward1} warpaddress h }after} (ln super|\n}<<} ( hh }>>} (\n}z} (ln\n' > "$work/hreset.in"
+run hreset
+tr '\n' '~' < "$work/hreset.raw" | sed -e 's/^.*<<//' -e 's/\(PLEASE\. ~\).*$/\1/' > "$work/hreset.got"
+tr -d '\n' < "$work/want" > "$work/hreset.want"
+expect hyper_reset_stops "$work/hreset.want" "$work/hreset.got"
+grep -a -q '^z$' "$work/hreset.raw" || { echo "FAIL: no line after the reset"; fails=$((fails+1)); }
+grep -a -q -e '^after' -e '>>' <(sed -e 's/\xb2\x08//g' "$work/hreset.raw" | grep -a -v '}>>}') &&
+  { echo "FAIL: the performance went on after the reset"; fails=$((fails+1)); }
+
+# a re-pointed definition answers and runs the variable's cell; funcnum2warpaddress agrees
+printf '%s' '0~0~' > "$work/want"
+case_mark setwarp_variable '//sublime f5 5 super| var vv' \
+  '}f5} getfuncnum }vv} warpaddress setwarpaddress }f5} warpaddress }vv} warpaddress sub (ln }f5} getfuncnum funcnum2warpaddress }vv} ? sub (ln' '' "$work/want"
 finish
