@@ -58,6 +58,7 @@ enum WalkKind { W_PM, W_VPM, W_VPM2 };
 static void walk_matrix(WalkKind kind) {
   if (morenow < 2) return;
   if (!frame_open()) return;
+  laddr caller = performingaddress;   // 0 only when called outside any performance
   V(1) = pop_int();
   V(6) = pop_int();
   if (V(1) == 0 || V(6) <= 0) {
@@ -98,8 +99,8 @@ static void walk_matrix(WalkKind kind) {
           V(11) = e;
         }
         dothis(V(6));
-        if (performingaddress == 0) return;   // the word ran the reset
-        if (!frame_ok()) return;
+        if (caller != 0 && performingaddress == 0) return;   // the word ran the reset
+        if (!frame_ok()) return;   // the reset also emptied the var stack
         if (kind == W_PM) {
           if (morenow < 1) break;             // nothing left: skip the rest of the row
           int32_t nv = pop_int();

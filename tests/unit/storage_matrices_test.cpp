@@ -264,6 +264,30 @@ TEST_F(MatricesTest, AResetInsideTheWordStopsTheWalk) {
   }
 }
 
+// Called straight from a word function outside any performance (performingaddress
+// 0 throughout), a walk still visits every element, and a reset still stops it.
+TEST_F(MatricesTest, WalksCalledOutsideAPerformance) {
+  struct { wordfn walker; wordfn fn; int calls; std::vector<int32_t> after; } cases[] = {
+    {SUPERLUCKforpm, doubling, 3, {10, 12, 14}},
+    {SUPERLUCKforvpm, note_position, 3, {6, 7, 8}},
+    {SUPERLUCKforpm, resetting, 1, {5, 6, 7}},
+    {SUPERLUCKforvpm, resetting, 1, {5, 6, 7}},
+  };
+  for (auto& c : cases) {
+    storage_clear();
+    int32_t m = make_matrix({2, 2});
+    set(m, 1, 1, 5); set(m, 1, 2, 6); set(m, 2, 2, 7);
+    LentWord w(c.fn);
+    g_calls = 0;
+    performingaddress = 0;
+    walk(c.walker, w.warp(), m);
+    EXPECT_EQ(g_calls, c.calls);
+    EXPECT_EQ(std::vector<int32_t>({at(m, 1, 1), at(m, 1, 2), at(m, 2, 2)}), c.after);
+    EXPECT_EQ(varstkptr, 0);
+    EXPECT_EQ(morenow, 0);
+  }
+}
+
 TEST_F(MatricesTest, WalkFrameThatWouldPassTheVarStackResets) {
   int32_t m = make_matrix({1});
   set(m, 1, 1, 1);
