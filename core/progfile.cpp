@@ -37,18 +37,14 @@ void empty_lines() {
   justcompileddocline3[0] = 0;
 }
 
-// One line of the report through the paced output: a prefix and a counted text.
+// One line of the report through the paced output: a prefix, a counted text
+// (every byte of it) and a suffix.
 void report_line(const char* prefix, const uchar* t, const char* suffix = "") {
-  char b[300];
-  size_t n = strlen(prefix);
-  memcpy(b, prefix, n);
-  int len = ct_len(t);
-  for (int i = 1; i <= len && t[i]; i++) b[n++] = (char)t[i];
-  size_t m = strlen(suffix);
-  memcpy(b + n, suffix, m);
-  n += m;
-  b[n] = 0;
-  tellnc(b);
+  pace_step();
+  con_puts(prefix);
+  tell(t);
+  con_puts(suffix);
+  con_write("\n", 1);
 }
 }  // namespace
 
@@ -101,6 +97,14 @@ void compiledoc_start(const char* name) {
   compiledoclinenr = 0;
 }
 
+// One key; the scan code of an extended key at the console goes with it (the
+// graphics keyboard gives 0 alone for a key pressed with Alt).
+static int read_key() {
+  int k = xgetch();
+  if (k == 0 && !landscape_on && xkbhit()) xgetch();
+  return k;
+}
+
 // The pause between lines and the keys of a paced compilation; true when a stop
 // key finished the file.
 static bool pace_and_keys() {
@@ -110,12 +114,8 @@ static bool pace_and_keys() {
     delay_ms(comppausedalittle);
   }
   if (!xkbhit()) return false;
-  int k = xgetch();
-  if (k == 0) {
-    xgetch();                     // the scan code of an extended key
-    return false;
-  }
-  if (k == ' ') k = xgetch();
+  int k = read_key();
+  if (k == ' ') k = read_key();
   else if (k != 'q' && k != 'Q') return false;
   if (k == 'q' || k == 'Q') {
     compiledoc_complete();
@@ -179,7 +179,7 @@ void compiledoc_complete() {
     con_puts("\n\n\nPROGRAM COMPILED BUT ON COMPLETION IS STILL IN COMMENTARY MODE.\n\n");
     con_puts("The mode **** is on; it require a { somewhere, inserted.\n");
     con_puts("Please press a key to continue performance. Thanks. ");
-    xgetch();
+    read_key();
     con_puts("\n\n");
     clearscr();
   }
