@@ -77,4 +77,40 @@ korva ' xo
 [ "$rc" = 0 ] || fail "long argument: exit code $rc"
 grep -a -q "^YOUR PC IS COMPILING $(printf 'a%.0s' $(seq 1 255)) NOW" "$work/out" || fail "long argument not cut to 255"
 
+# the banner switch is blind to leading and trailing blanks; "_" asks for no file
+# even when the banner comes from the second argument
+for args in " q7 |" "_| q7"; do
+  IFS='|' read -r a1 a2 <<< "$args"
+  if [ -n "$a2" ]; then korva ' xo
+' "$a1" "$a2"; else korva ' xo
+' "$a1"; fi
+  has_line "   TYPE QQOFF FOR THE OKAY SOUND."
+  lacks "COMPILING"
+  lacks "welcome"
+done
+
+# "q7" twice: the banner, and the program file is q7.TXT
+PROGRAM='6 (ln
+' PROGNAME=q7 korva ' xo
+' q7 q7
+has_line "   TYPE QQOFF FOR THE OKAY SOUND."
+has_line "YOUR PC IS COMPILING q7 NOW.."
+has_line "6"
+
+# "_" as the second argument is a plain argument: the welcome lines and PROG.TXT
+PROGRAM='5 (ln
+' korva ' xo
+' PROG _
+sed -n 1p "$work/out" | grep -q welcome || fail "welcome with PROG _"
+has_line "YOUR PC IS COMPILING PROG NOW.."
+has_line "5"
+
+# a program name of blanks only: the welcome lines and no program file
+korva ' 4 (ln
+xo
+' "   "
+sed -n 1p "$work/out" | grep -q welcome || fail "welcome with a blank argument"
+lacks "COMPILING"
+has_line "4"
+
 finish
