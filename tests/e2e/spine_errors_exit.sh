@@ -132,4 +132,22 @@ has_line "8"
 expect_cmds "end of input" "$START
 sing 3333 0"
 
+# the interrupt signal is blocked for the whole run: the program goes on, silently
+rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
+mkfifo "$work/fifo"
+( cd "$work" && exec env KORVA871_C="$work/drive_c" "$BUILD/KORVA871" < "$work/fifo" > "$work/out.raw" 2>/dev/null ) &
+kpid=$!
+exec 7> "$work/fifo"
+printf ' 1 (ln\n' >&7
+for _ in $(seq 1 50); do grep -a -q '^1' "$work/out.raw" 2>/dev/null && break; sleep 0.1; done
+kill -INT "$kpid" 2>/dev/null
+sleep 0.3
+printf '2 (ln\nxo\n' >&7
+exec 7>&-
+krc=0; wait "$kpid" || krc=$?
+sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e 's/\x0c//g' "$work/out.raw" > "$work/out"
+[ "$krc" = 0 ] || fail "after SIGINT: exit code $krc"
+has_line "2"
+lacks "BACKGROUND ISSUE"
+
 finish
