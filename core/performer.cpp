@@ -116,13 +116,20 @@ void walk(laddr W) {
 
   laddr* rs = returnstack;
   int32_t* ss = simplestk;
-  const laddr FIN = finishaddress;
-  const laddr AFIN = a_finishfunction;
-  const laddr JUMP = condomsaregood, MAYBE = lovers_maybe_func, ONWARDS = lovers_onwards_func,
-              FOR1 = lovers_for1_func, FOR2 = lovers_for2_func, NEXT = lovers_next_func,
-              NUMBER = lovers_number_func, STRING = lovers_string_func,
-              RICH = lovers_rich_num_func, SIMPLE = lovers_simple_num_func,
-              VARNUM = lovers_var_num_func;
+  // the fixed items are read where they are compared, not copied at every entry
+#define FIN finishaddress
+#define AFIN a_finishfunction
+#define JUMP condomsaregood
+#define MAYBE lovers_maybe_func
+#define ONWARDS lovers_onwards_func
+#define FOR1 lovers_for1_func
+#define FOR2 lovers_for2_func
+#define NEXT lovers_next_func
+#define NUMBER lovers_number_func
+#define STRING lovers_string_func
+#define RICH lovers_rich_num_func
+#define SIMPLE lovers_simple_num_func
+#define VARNUM lovers_var_num_func
   int rsp = returnstackptr;
   int sp = simplestkptr;
   laddr pc = W + 4;
@@ -338,6 +345,19 @@ r_rme: {
   if (pc != AFIN) trusted = false;
   DISPATCH();
 }
+#undef FIN
+#undef AFIN
+#undef JUMP
+#undef MAYBE
+#undef ONWARDS
+#undef FOR1
+#undef FOR2
+#undef NEXT
+#undef NUMBER
+#undef STRING
+#undef RICH
+#undef SIMPLE
+#undef VARNUM
 #undef SYNC
 #undef FAIL
 #undef OPERANDS
@@ -439,8 +459,9 @@ void perform_from_loop(laddr warp) {
 
 void dothis(laddr warp) {
   if (warp == 0) return;
-  set_base();
-  if (!is_warp_address(warp)) {
+  if (!abase) set_base();
+  const bool compiled = is_verified(warp);    // cell 1 of a block super| made
+  if (!compiled && !is_warp_address(warp)) {
     fail(MSG_BAD_WARP);
     return;
   }
@@ -451,7 +472,8 @@ void dothis(laddr warp) {
   returnstack[++returnstackptr] = performingaddress;
   performingaddress = warp;
   perf_level++;
-  run_item(warp);
+  if (compiled) walk(warp);
+  else run_item(warp);
   perf_level--;
   if (performingaddress != 0) performingaddress -= 4;
 }
