@@ -277,11 +277,20 @@ bool fill_input(int ms) {
   int r = poll(&pf, 1, ms);
   if (r < 0) return errno == EINTR;
   if (r == 0) return true;
+  // A closed or invalid standard input is the end of input too.
+  if ((pf.revents & POLLNVAL) || ((pf.revents & POLLERR) && !(pf.revents & POLLIN))) {
+    g_eof = true;
+    return false;
+  }
   unsigned char buf[256];
   size_t room = g_term_in ? sizeof g_raw - g_rawlen : sizeof buf;
   if (room == 0) return true;
   ssize_t n = read(0, g_term_in ? g_raw + g_rawlen : buf, room);
-  if (n < 0) return errno == EINTR || errno == EAGAIN;
+  if (n < 0) {
+    if (errno == EINTR || errno == EAGAIN) return true;
+    g_eof = true;
+    return false;
+  }
   if (n == 0) { g_eof = true; return false; }
   if (g_term_in) g_rawlen += (size_t)n;
   else for (ssize_t i = 0; i < n; i++) g_keys.push_back(buf[i]);

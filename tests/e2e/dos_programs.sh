@@ -50,6 +50,10 @@ run ' 2 3 add (ln
 tr -d '\f' < "$work/out" | grep -a -q -x -F "5" || fail "the line before the end did not run"
 grep -q -x -F "sing[3333][0] in $work/drive_c/marlo/marlovan" "$work/stub" || fail "end of input: no exit tone"
 
+# a closed standard input ends the program as the end of input does, without spinning
+(cd "$work" && KORVA871_C="$work/drive_c" timeout 10 "$BUILD/KORVA871" <&- > "$work/out" 2>/dev/null); rc=$?
+[ "$rc" = 0 ] || fail "closed input: exit code $rc"
+
 # a missing program is silent on the screen
 NOSING=1 run ' bye
 '
