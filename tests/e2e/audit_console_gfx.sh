@@ -10,8 +10,17 @@ export LC_ALL=C
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
+# A display of our own, so that no other test's window takes the pointer or the keys.
+xvfb_pid=""
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 640x480x24 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] && export DISPLAY=":$(head -n 1 "$work/display")"
+fi
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
-  echo "no DISPLAY or xdotool: these cases need ./do test"; exit 0
+  echo "no display or xdotool: these cases need ./do test"; exit 0
 fi
 
 # start NAME INPUT: run the program in the background; sets $pid and $win, its new
@@ -37,8 +46,9 @@ start() {
   sleep 0.5
 }
 
-typeline() { xdotool windowfocus "$win" 2>/dev/null; xdotool type --delay 20 "$1"; xdotool key Return; sleep 0.3; }
-keys() { xdotool windowfocus "$win" 2>/dev/null; xdotool key --delay 60 "$@"; sleep 0.3; }
+# Keys are sent to the window itself, so other windows on the display cannot take them.
+typeline() { xdotool type --window "$win" --delay 20 "$1" 2>/dev/null; xdotool key --window "$win" Return 2>/dev/null; sleep 0.3; }
+keys() { xdotool key --window "$win" --delay 60 "$@" 2>/dev/null; sleep 0.3; }
 
 stop() {
   local i
