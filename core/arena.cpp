@@ -16,6 +16,9 @@ std::map<uint32_t, Live> live;             // offset -> block
 std::vector<uint32_t> freelist[40];        // per size class: offsets
 std::set<laddr> code;
 uint64_t livebytes = 0;
+// The block found last: most checked accesses fall into the same block again.
+uint32_t last_off = 0, last_size = 0;
+const Live* last_live = nullptr;
 
 int size_class(uint64_t n) {
   int c = 4;                               // 16 bytes at least
@@ -69,6 +72,7 @@ bool arena_free(laddr a) {
   auto it = live.find(off);
   if (it == live.end()) return false;
   uint32_t size = it->second.size;
+  if (last_live == &it->second) last_live = nullptr;
   freelist[it->second.cls].push_back(off);
   livebytes -= size;
   live.erase(it);
@@ -83,10 +87,18 @@ void* arena_ptr(laddr a) { return base + ((uint32_t)a - ARENA_BASE); }
 bool arena_find(laddr a, BlockInfo* out) {
   uint32_t off;
   if (!to_off(a, &off)) return false;
+  if (last_live && off - last_off < last_size) {
+    if (out) *out = BlockInfo{(laddr)(ARENA_BASE + last_off), last_live->size, last_live->kind,
+                              last_live->writable};
+    return true;
+  }
   auto it = live.upper_bound(off);
   if (it == live.begin()) return false;
   --it;
   if (off >= it->first + it->second.size) return false;
+  last_off = it->first;
+  last_size = it->second.size;
+  last_live = &it->second;
   if (out) *out = BlockInfo{(laddr)(ARENA_BASE + it->first), it->second.size, it->second.kind,
                             it->second.writable};
   return true;
