@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Inspector and warp words: listings, lookups, warp round trips, refusals of
+# Explain and warp words: listings, lookups, warp round trips, refusals of
 # numbers that are not warp addresses, and the cell dump of uncomputer.
 set -u
 source "$(dirname "$0")/texts_lib.bash"

@@ -20,7 +20,7 @@ void start() {
 
 std::string top() { return std::string((const char*)strstk[morenow] + 1, strstk[morenow][0]); }
 
-TEST(TextsInspector, EveryBuiltinRoundTrips) {
+TEST(TextsExplain, EveryBuiltinRoundTrips) {
   start();
   ASSERT_GT(amount_in_names, 800);
   for (int n = 1; n <= amount_in_names; n++) {
@@ -42,7 +42,7 @@ TEST(TextsInspector, EveryBuiltinRoundTrips) {
   }
 }
 
-TEST(TextsInspector, OutOfTablesPushNothing) {
+TEST(TextsExplain, OutOfTablesPushNothing) {
   start();
   const char* nums[] = {"0", "-839", "-2147483648", "2147483647"};
   for (const char* s : nums) {
@@ -59,7 +59,7 @@ TEST(TextsInspector, OutOfTablesPushNothing) {
   start();
 }
 
-TEST(TextsInspector, HyperconnectPerformsOnlyWarpAddresses) {
+TEST(TextsExplain, HyperconnectPerformsOnlyWarpAddresses) {
   start();
   push_cstr("7");
   push_cstr("5");
@@ -83,7 +83,7 @@ TEST(TextsInspector, HyperconnectPerformsOnlyWarpAddresses) {
   }
 }
 
-TEST(TextsInspector, SetwarpaddressOnABuiltinChangesNothing) {
+TEST(TextsExplain, SetwarpaddressOnABuiltinChangesNothing) {
   start();
   int add = match1((const uchar*)"\3add");
   int sub = match1((const uchar*)"\3sub");

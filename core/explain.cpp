@@ -1,4 +1,4 @@
-// Inspector and warp words: listings of the dictionary and the definitions,
+// Explain and warp words: listings of the dictionary and the definitions,
 // the description and cell dump of a word, funcnums and warp addresses.
 #include "core/korva.h"
 #include "core/wordfuncs.h"
