@@ -167,7 +167,7 @@ int cmd_cd(const std::string& arg, Sink& out) {
   std::string a = trim(arg);
   if (a.empty() || (a.size() == 2 && a[1] == ':')) {
     char d = a.empty() ? current_drive() : (char)toupper((unsigned char)a[0]);
-    if (!drive_exists(d)) { out.put("Invalid drive specification\n"); return 1; }
+    if (!drive_exists(d)) { out.put("Invalid drive\n"); return 1; }
     out.put(std::string(1, d) + ":" + current_dos_folder(d) + "\n");
     return 0;
   }
@@ -180,7 +180,7 @@ int cmd_dir(const std::string& arg, Sink& out) {
   std::string path;
   for (const std::string& w : split_blanks(arg)) if (w[0] != '/') { path = w; break; }
   std::string folder, pattern, dosfolder;
-  if (!split_pattern(path, &folder, &pattern, &dosfolder)) { out.put("Invalid drive specification\n"); return 1; }
+  if (!split_pattern(path, &folder, &pattern, &dosfolder)) { out.put("Invalid drive\n"); return 1; }
   out.put(std::string(" Volume in drive ") + dosfolder[0] + " has no label\n");
   out.put(" Directory of " + dosfolder + "\n\n");
   std::vector<Entry> es = list_folder(folder, pattern, folder != host_drive_root(dosfolder[0]));
@@ -229,7 +229,7 @@ int cmd_copy(const std::string& arg, Sink& out) {
   for (const std::string& w : split_blanks(arg)) if (w[0] != '/') names.push_back(w);
   if (names.empty()) { out.put("Required parameter missing\n"); return 1; }
   std::string folder, pattern, dosfolder;
-  if (!split_pattern(names[0], &folder, &pattern, &dosfolder)) { out.put("Invalid drive specification\n"); return 1; }
+  if (!split_pattern(names[0], &folder, &pattern, &dosfolder)) { out.put("Invalid drive\n"); return 1; }
   std::vector<std::string> srcs;
   for (const Entry& e : list_folder(folder, pattern, false))
     if (!e.dir) srcs.push_back(e.name);
@@ -239,7 +239,7 @@ int cmd_copy(const std::string& arg, Sink& out) {
   }
   std::string dst;
   if (!dos_to_host(names.size() > 1 ? names[1] : std::string("."), &dst)) {
-    out.put("Invalid drive specification\n        0 file(s) copied\n");
+    out.put("Invalid drive\n        0 file(s) copied\n");
     return 1;
   }
   int copied = 0;

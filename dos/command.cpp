@@ -354,7 +354,7 @@ int interpret(const std::string& raw) {
 
   // drive change: exactly a letter and a colon
   if (!internal && words[0].size() == 2 && words[0][1] == ':' && isalpha((unsigned char)words[0][0])) {
-    if (!set_current_drive(words[0][0])) { con_puts("Invalid drive specification\n"); return 1; }
+    if (!set_current_drive(words[0][0])) { con_puts("Invalid drive\n"); return 1; }
     return 0;
   }
   if (!internal) {
