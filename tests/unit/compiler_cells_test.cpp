@@ -5,22 +5,6 @@
 
 namespace {
 
-// One line through the reader, the pending handler and the dispatch, as typed.
-void run_line(const std::string& line) {
-  set_ct(textline, line);
-  currentpos_intextline = 1;
-  for (;;) {
-    textline_nextword();
-    while (a_remark) textline_nextword();
-    if (nextword[0] == 0) return;
-    if (nextword_highproc != naturiststrand) {
-      nextword_highproc();
-      continue;
-    }
-    dispatch_word();
-  }
-}
-
 std::vector<int32_t> buffer_cells() {
   return std::vector<int32_t>(healthyopenopenfreepornforall + 1,
                               healthyopenopenfreepornforall + 1 + healthygroupopenfreepornforall);
@@ -62,19 +46,19 @@ TEST_F(CompilerTest, LiteralCells) {
       {":\xe9", {lovers_string_func, 1, -23}},
   };
   for (const Case& c : cases) {
-    run_line("//sublime lit");
+    feed_line("//sublime lit");
     int opened = healthygroupopenfreepornforall;
-    run_line(c.word);
+    feed_line(c.word);
     std::vector<int32_t> got = buffer_cells();
     got.erase(got.begin(), got.begin() + opened);
     EXPECT_EQ(got, c.cells) << c.word;
-    run_line("super|");
+    feed_line("super|");
     EXPECT_EQ(compilemode, 0) << c.word;
   }
 }
 
 TEST_F(CompilerTest, BlockOfAFinishedDefinition) {
-  run_line("//sublime Blk 7 twice super|");
+  feed_line("//sublime Blk 7 twice super|");
   int n = present_funcdefinition;
   ASSERT_GT(n, 0);
   EXPECT_EQ(ct_str(funcnames[n]), "blk");
@@ -87,17 +71,17 @@ TEST_F(CompilerTest, BlockOfAFinishedDefinition) {
   EXPECT_EQ(healthygroupopenfreepornforall, 0);
 
   // an empty definition: the start routine and the finish cell
-  run_line("//sublime nothing super|");
+  feed_line("//sublime nothing super|");
   n = present_funcdefinition;
   EXPECT_EQ(sizes[n], 2);
   EXPECT_EQ(block_cells(n), (std::vector<int32_t>{R_START, finishaddress}));
 }
 
 TEST_F(CompilerTest, CompiletimeMarksTheNewest) {
-  run_line("//sublime ct1 super| compiletime");
+  feed_line("//sublime ct1 super| compiletime");
   int n = present_funcdefinition;
   EXPECT_EQ(compileword2[n], 255);
-  run_line("//sublime ct2 ct1 super|");
+  feed_line("//sublime ct2 ct1 super|");
   EXPECT_EQ(sizes[present_funcdefinition], 2) << "a compile-time function is performed, not compiled";
   EXPECT_EQ(compileword2[present_funcdefinition], 0);
 }
@@ -127,10 +111,10 @@ TEST_F(CompilerTest, SuperChecksEveryOffset) {
       {"an offset with no cell", {J}, false},
   };
   for (const Case& c : cases) {
-    run_line("//sublime chk");
+    feed_line("//sublime chk");
     int n = present_funcdefinition;
     for (int32_t v : c.body) healthyopenopenfreepornforall[++healthygroupopenfreepornforall] = v;
-    std::string out = capture([] { run_line("super|"); });
+    std::string out = capture([] { feed_line("super|"); });
     if (c.sound) {
       EXPECT_NE(functions[n], 0) << c.what;
       EXPECT_EQ(out, "") << c.what;
@@ -144,7 +128,7 @@ TEST_F(CompilerTest, SuperChecksEveryOffset) {
 }
 
 TEST_F(CompilerTest, WarpAddresses) {
-  run_line("//sublime wf super|");
+  feed_line("//sublime wf super|");
   laddr f = functions[present_funcdefinition];
   struct Case { laddr w; bool ok; };
   std::vector<Case> cases = {
@@ -181,7 +165,7 @@ TEST_F(CompilerTest, WarpAddresses) {
 
 // dothis leaves performingaddress where it was, and the return stack as it was.
 TEST_F(CompilerTest, DothisRestoresThePosition) {
-  run_line("//sublime dt 3 super|");
+  feed_line("//sublime dt 3 super|");
   laddr w = functions[present_funcdefinition] + 4;
   returnstackptr = 5;
   performingaddress = 4242;

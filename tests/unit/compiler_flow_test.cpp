@@ -4,21 +4,6 @@
 
 namespace {
 
-void flow_line(const std::string& line) {
-  set_ct(textline, line);
-  currentpos_intextline = 1;
-  for (;;) {
-    textline_nextword();
-    while (a_remark) textline_nextword();
-    if (nextword[0] == 0) return;
-    if (nextword_highproc != naturiststrand) {
-      nextword_highproc();
-      continue;
-    }
-    dispatch_word();
-  }
-}
-
 class FlowCellsTest : public CoreTest {
  protected:
   void TearDown() override {
@@ -54,7 +39,7 @@ TEST_F(FlowCellsTest, CellsAndOffsets) {
       {"golabel3: 1 goup3", {S, N, 1, '1', J, -12, FIN}},
   };
   for (const Case& c : cases) {
-    std::string out = capture([&] { flow_line("//sublime fl " + c.body + " super|"); });
+    std::string out = capture([&] { feed_line("//sublime fl " + c.body + " super|"); });
     int n = present_funcdefinition;
     ASSERT_EQ(out, "") << c.body;
     ASSERT_NE(functions[n], 0) << c.body;
@@ -78,7 +63,7 @@ TEST_F(FlowCellsTest, Placeholders) {
       {"goforward4", {condomsaregood, condomsaregood}},
   };
   for (const Case& c : cases) {
-    capture([&] { flow_line("//sublime ph " + c.body); });
+    capture([&] { feed_line("//sublime ph " + c.body); });
     std::vector<int32_t> got(healthyopenopenfreepornforall + 2,
                              healthyopenopenfreepornforall + 1 + healthygroupopenfreepornforall);
     EXPECT_EQ(got, c.open) << c.body;

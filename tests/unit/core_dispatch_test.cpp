@@ -3,35 +3,6 @@
 #include "core/arena.h"
 #include <cmath>
 
-// One line through the reader and the dispatch, as the main loop does it.
-static std::string run_line(const std::string& line) {
-  return capture([&] {
-    set_ct(textline, line);
-    currentpos_intextline = 1;
-    for (;;) {
-      if (a_long_remark) {
-        textline_nextword();
-        if (a_long_remark) break;
-      } else {
-        textline_nextword();
-      }
-      while (a_remark) textline_nextword();
-      if (nextword[0] == 0) break;
-      if (nextword_highproc != naturiststrand) {
-        nextword_highproc();
-        continue;
-      }
-      dispatch_word();
-    }
-  });
-}
-
-static int entry(const char* w) {
-  std::string t(1, (char)strlen(w));
-  t += w;
-  return match1((const uchar*)t.data());
-}
-
 TEST_F(CoreTest, InterpretLiterals) {
   struct { const char* line; Texts texts; } cases[] = {
       {"12 -5 .5 5abc +x", {"12", "-5", ".5", "5abc", "+x"}},
@@ -140,11 +111,11 @@ TEST_F(CompileTest, LiteralCells) {
       {"^3", {lovers_var_num_func, 3}},
       {"'65'", {lovers_string_func, 1, 65}},
       {"'-1'", {lovers_string_func, 1, -29}},
-      {"add", {dict_entry_addr(entry("add"))}},
-      {"ADD", {dict_entry_addr(entry("add"))}},
+      {"add", {dict_entry_addr(word_entry("add"))}},
+      {"ADD", {dict_entry_addr(word_entry("add"))}},
       {"exit", {dict_entry_addr(297)}},
       {"rme", {dict_entry_addr(645)}},
-      {"+r", {dict_entry_addr(entry("+r"))}},
+      {"+r", {dict_entry_addr(word_entry("+r"))}},
       {"mul4", {dict_entry_addr(81)}},
   };
   for (auto& c : cases) {

@@ -2,35 +2,6 @@
 #include "tests/unit/core_fixture.h"
 #include "core/arena.h"
 
-// One line through the reader and the dispatch, as the main loop does it.
-static std::string line_through(const std::string& line) {
-  return capture([&] {
-    set_ct(textline, line);
-    currentpos_intextline = 1;
-    for (;;) {
-      if (a_long_remark) {
-        textline_nextword();
-        if (a_long_remark) break;
-      } else {
-        textline_nextword();
-      }
-      while (a_remark) textline_nextword();
-      if (nextword[0] == 0) break;
-      if (nextword_highproc != naturiststrand) {
-        nextword_highproc();
-        continue;
-      }
-      dispatch_word();
-    }
-  });
-}
-
-static int builtin(const char* w) {
-  std::string t(1, (char)strlen(w));
-  t += w;
-  return match1((const uchar*)t.data());
-}
-
 TEST_F(CoreTest, InterruptHandlerMessage) {
   EXPECT_EQ(capture([] { sig_catcher(2); }), "\r\nBACKGROUND ISSUE 2\r\n");
   EXPECT_EQ(capture([] { sig_catcher(15); }), "\r\nBACKGROUND ISSUE 15\r\n");
@@ -51,7 +22,7 @@ TEST_F(CoreTest, InterpretRuleOrder) {
   for (auto& c : cases) {
     core_clear();
     SUPERLUCKmakenewlist();
-    line_through(c.line);
+    run_line(c.line);
     EXPECT_EQ(stack_texts(), c.texts) << c.line;
     EXPECT_EQ(commalistcounter, c.commas) << c.line;
   }
@@ -62,13 +33,13 @@ TEST_F(CoreTest, InterpretRuleOrder) {
 // inside a definition (prefixed names), or never (names passing the number test).
 TEST_F(CoreTest, DefinedNamesBehindLiteralRules) {
   int base = present_funcdefinition;
-  line_through("//sublime :q 7 super| //sublime 5x 8 super|");
+  run_line("//sublime :q 7 super| //sublime 5x 8 super|");
   ASSERT_EQ(compilemode, 0);
   ASSERT_EQ(present_funcdefinition, base + 2);
-  line_through(":q 5x");
+  run_line(":q 5x");
   EXPECT_EQ(stack_texts(), (Texts{"q", "5x"}));
   core_clear();
-  line_through("//sublime g :q 5x super| g");
+  run_line("//sublime g :q 5x super| g");
   EXPECT_EQ(stack_texts(), (Texts{"7", "5x"}));
   // leave the table as it was for the other tests
   for (int n = base + 1; n <= present_funcdefinition; n++) {
@@ -116,19 +87,19 @@ TEST_F(CompileEdges, LiteralCellTable) {
       {".5", {lovers_number_func, 2, '.', '5'}},
       {":,", {lovers_string_func, 1, ','}},
       {"}a}}b}", {lovers_string_func, 3, 'a', '}', 'b'}},
-      {"-R", {dict_entry_addr(builtin("-r"))}},
-      {"{", {dict_entry_addr(builtin("{"))}},
-      {"stkvar", {dict_entry_addr(builtin("stkvar"))}},
+      {"-R", {dict_entry_addr(word_entry("-r"))}},
+      {"{", {dict_entry_addr(word_entry("{"))}},
+      {"stkvar", {dict_entry_addr(word_entry("stkvar"))}},
   };
   for (auto& c : cases) {
     open();
-    line_through(c.word);
+    run_line(c.word);
     EXPECT_EQ(cells(), c.want) << c.word;
     EXPECT_EQ(compilemode, 1) << c.word;
   }
   // a number with a character of 128 or more: each character widened as signed
   open();
-  line_through("9\xe9");
+  run_line("9\xe9");
   EXPECT_EQ(cells(), (std::vector<int32_t>{lovers_number_func, 2, '9', -23}));
 }
 
@@ -147,7 +118,7 @@ TEST_F(CompileEdges, UnknownFormsEndTheDefinition) {
   };
   for (auto& c : cases) {
     open();
-    EXPECT_EQ(line_through(c.line), c.out) << c.line;
+    EXPECT_EQ(run_line(c.line), c.out) << c.line;
     EXPECT_EQ(compilemode, c.mode_after) << c.line;
   }
 }
@@ -167,14 +138,8 @@ TEST_F(CoreTest, ReaderEdgeTable) {
     core_clear();
     Texts got;
     std::string out = capture([&] {
-      set_ct(textline, c.line);
-      currentpos_intextline = 1;
-      for (;;) {
-        textline_nextword();
-        while (a_remark) textline_nextword();
-        if (nextword[0] == 0) break;
-        got.push_back(ct_str(nextword));
-      }
+      set_line(c.line);
+      while (next_line_word()) got.push_back(ct_str(nextword));
     });
     EXPECT_EQ(got, c.words) << c.line;
     if (c.msg) EXPECT_EQ(out, c.msg) << c.line;

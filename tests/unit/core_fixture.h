@@ -73,6 +73,49 @@ inline std::string capture(const std::function<void()>& step) {
   return out;
 }
 
+// A line put in the reader's buffer, read from its start.
+inline void set_line(const std::string& line) {
+  set_ct(textline, line);
+  currentpos_intextline = 1;
+}
+
+// The next word of the line as the main loop reads it, remarks skipped; false at
+// the end of the line (or while a long remark goes on).
+inline bool next_line_word() {
+  if (a_long_remark) {
+    textline_nextword();
+    if (a_long_remark) return false;
+  } else {
+    textline_nextword();
+  }
+  while (a_remark) textline_nextword();
+  return nextword[0] != 0;
+}
+
+// One line through the reader, the pending handler and the dispatch, as typed.
+inline void feed_line(const std::string& line) {
+  set_line(line);
+  while (next_line_word()) {
+    if (nextword_highproc != naturiststrand) {
+      nextword_highproc();
+      continue;
+    }
+    dispatch_word();
+  }
+}
+
+// The same, and what it prints.
+inline std::string run_line(const std::string& line) {
+  return capture([&] { feed_line(line); });
+}
+
+// The dictionary number of a word given as a plain string.
+inline int word_entry(const char* w) {
+  std::string t(1, (char)strlen(w));
+  t += w;
+  return match1((const uchar*)t.data());
+}
+
 class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -6,17 +6,8 @@ static Texts words_of(const std::vector<std::string>& lines, std::string* out = 
   Texts w;
   std::string o = capture([&] {
     for (const auto& l : lines) {
-      set_ct(textline, l);
-      currentpos_intextline = 1;
-      for (;;) {
-        if (a_long_remark) {
-          textline_nextword();
-          if (a_long_remark) break;
-        } else {
-          textline_nextword();
-        }
-        while (a_remark) textline_nextword();
-        if (nextword[0] == 0) break;
+      set_line(l);
+      while (next_line_word()) {
         w.push_back(ct_str(nextword));
         if (w.back() == "****") SUPERLUCK_signstarstarstarstar();   // as its dispatch does
       }
