@@ -1,8 +1,5 @@
 // Console words on the screen model: colours, bold text, cursor glyphs and shapes.
-#include <gtest/gtest.h>
-#include <string>
-#include "core/korva.h"
-#include "core/wordfuncs.h"
+#include "tests/unit/texts_fixture.h"
 #include "dos/console.h"
 #include "dos/clock.h"
 
@@ -18,8 +15,6 @@ void start() {
   }
   while (morenow > 0) pop_drop();
 }
-
-void push(const std::string& s) { push_bytes(s.data(), (int)s.size()); }
 
 // The attribute of the cell where the next character goes, after printing one.
 int attr_of_next_char() {

@@ -1,38 +1,9 @@
 // Text editing words, measured on the text stack.
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
-#include "core/korva.h"
-#include "core/wordfuncs.h"
+#include "tests/unit/texts_fixture.h"
 
 namespace {
 
-void fresh_stacks() {
-  static bool started = false;
-  if (!started) {
-    initvars();
-    initialize_hyperc();
-    started = true;
-  }
-  while (morenow > 0) pop_drop();
-}
-
-void push(const std::string& s) { push_bytes(s.data(), (int)s.size()); }
-
-std::vector<std::string> stack() {
-  std::vector<std::string> v;
-  for (int i = 1; i <= morenow; i++) v.emplace_back((const char*)strstk[i] + 1, strstk[i][0]);
-  return v;
-}
-
 std::string rep(char c, int n) { return std::string(n, c); }
-
-struct Case {
-  const char* what;
-  std::vector<std::string> in;
-  void (*word)();
-  std::vector<std::string> out;
-};
 
 const std::string hw = "hello world";
 
@@ -210,12 +181,7 @@ const Case edge_cases[] = {
 class TextEditEdges : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextEditEdges, StackEffect) {
-  const Case& c = GetParam();
-  fresh_stacks();
-  for (auto& t : c.in) push(t);
-  c.word();
-  EXPECT_EQ(stack(), c.out) << c.what;
-  fresh_stacks();
+  run_case(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, TextEditEdges, ::testing::ValuesIn(edge_cases));
@@ -223,12 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Words, TextEditEdges, ::testing::ValuesIn(edge_cases));
 class TextEdit : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextEdit, StackEffect) {
-  const Case& c = GetParam();
-  fresh_stacks();
-  for (auto& t : c.in) push(t);
-  c.word();
-  EXPECT_EQ(stack(), c.out) << c.what;
-  fresh_stacks();
+  run_case(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, TextEdit, ::testing::ValuesIn(cases));

@@ -1,36 +1,7 @@
 // Text measures on the text stack.
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
-#include "core/korva.h"
-#include "core/wordfuncs.h"
+#include "tests/unit/texts_fixture.h"
 
 namespace {
-
-void fresh_stacks() {
-  static bool started = false;
-  if (!started) {
-    initvars();
-    initialize_hyperc();
-    started = true;
-  }
-  while (morenow > 0) pop_drop();
-}
-
-void push(const std::string& s) { push_bytes(s.data(), (int)s.size()); }
-
-std::vector<std::string> stack() {
-  std::vector<std::string> v;
-  for (int i = 1; i <= morenow; i++) v.emplace_back((const char*)strstk[i] + 1, strstk[i][0]);
-  return v;
-}
-
-struct Case {
-  const char* what;
-  std::vector<std::string> in;
-  void (*word)();
-  std::vector<std::string> out;
-};
 
 const Case cases[] = {
     {"length", {"abc"}, SUPERLUCKlength, {"abc", "3"}},
@@ -63,12 +34,7 @@ const Case cases[] = {
 class TextMeasure : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextMeasure, StackEffect) {
-  const Case& c = GetParam();
-  fresh_stacks();
-  for (auto& t : c.in) push(t);
-  c.word();
-  EXPECT_EQ(stack(), c.out) << c.what;
-  fresh_stacks();
+  run_case(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, TextMeasure, ::testing::ValuesIn(cases));
