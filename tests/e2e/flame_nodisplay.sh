@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # skywisp4 without a display: the message with the library's reason, exit code 1, no crash.
 set -u
-BUILD=$1
-BIN=$BUILD/skywisp4
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-[ -x "$BIN" ] || fail "no program $BIN"
+source "$(dirname "$0")/flame_lib.bash"
 
 check() {   # $1: what, then the command
   local what=$1; shift

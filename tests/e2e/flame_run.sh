@@ -2,47 +2,12 @@
 # skywisp4 in an X window: only flame colours, a flame rising from the bottom edge,
 # black at the top at first, and a key sent to the window ends it with exit code 0.
 set -u
-BUILD=$1
-BIN=$BUILD/skywisp4
-WORK=$(mktemp -d)
-PID=""
-XVFB=""
-cleanup() {
-  [ -n "$PID" ] && kill "$PID" 2>/dev/null
-  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-[ -x "$BIN" ] || fail "no program $BIN"
-if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || { echo "skip: no DISPLAY and no Xvfb"; exit 0; }
-  for n in 91 92 93 94 95 96 98 99; do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 >/dev/null 2>&1 &
-    XVFB=$!
-    export DISPLAY=:$n
-    break
-  done
-  [ -n "$XVFB" ] || fail "no free display number for Xvfb"
-  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+source "$(dirname "$0")/flame_lib.bash"
+flame_display 91 92 93 94 95 96 98 99
 for tool in xdotool import convert; do command -v $tool >/dev/null || fail "needs $tool"; done
 
-# a copy with its own name, so its window is told apart from any other skywisp4 on this display
-NAME=skywisp4-e2e-$$
-cp "$BIN" "$WORK/$NAME" || fail "cannot copy $BIN"
-"$WORK/$NAME" >"$WORK/out" 2>"$WORK/err" &
-PID=$!
-WIN=""
-for _ in $(seq 100); do
-  WIN=$(xdotool search --onlyvisible --name "^$NAME\$" 2>/dev/null | head -1)
-  [ -n "$WIN" ] && break
-  kill -0 "$PID" 2>/dev/null || fail "skywisp4 ended early: $(cat "$WORK/out" "$WORK/err")"
-  sleep 0.1
-done
-[ -n "$WIN" ] || fail "no skywisp4 window"
+flame_copy e2e
+flame_start
 read -r WW WH < <(xdotool getwindowgeometry "$WIN" | awk '/Geometry/ { split($2, a, "x"); print a[1], a[2] }')
 [ "$WW" = 1024 ] && [ "$WH" = 768 ] || fail "window is ${WW}x${WH}, not 1024x768"
 
@@ -90,12 +55,7 @@ done
 kill -0 "$PID" 2>/dev/null || fail "skywisp4 ended without a key"
 
 # a key ends it with exit code 0
-xdotool key --window "$WIN" space >/dev/null 2>&1
-for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PID" 2>/dev/null; then
-  xdotool mousemove --window "$WIN" 100 100 key space >/dev/null 2>&1
-  for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-fi
+flame_key space
 kill -0 "$PID" 2>/dev/null && fail "skywisp4 did not end on a key"
 wait "$PID"
 rc=$?

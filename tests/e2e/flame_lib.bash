@@ -1,0 +1,67 @@
+# Shared steps of the skywisp4 window tests (sourced, not a test itself): a work
+# folder removed at the end, a display of our own when none is set, a copy of the
+# program under a name of its own, its window found, and a key sent to it.
+BUILD=$1
+BIN=$BUILD/skywisp4
+WORK=$(mktemp -d)
+PID=""
+XVFB=""
+cleanup() {
+  [ -n "$PID" ] && kill "$PID" 2>/dev/null
+  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+[ -x "$BIN" ] || fail "no program $BIN"
+
+# flame_display N...: without DISPLAY, an Xvfb on the first free display number of
+# the list (skip the test when there is no Xvfb).
+flame_display() {
+  [ -z "${DISPLAY:-}" ] || return 0
+  command -v Xvfb >/dev/null || { echo "skip: no DISPLAY and no Xvfb"; exit 0; }
+  for n in "$@"; do
+    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
+    Xvfb :$n -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    XVFB=$!
+    export DISPLAY=:$n
+    break
+  done
+  [ -n "$XVFB" ] || fail "no free display number for Xvfb"
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# flame_copy TAG: a copy named NAME, so its window is told apart from any other
+# skywisp4 on this display.
+flame_copy() {
+  NAME=skywisp4-$1-$$
+  cp "$BIN" "$WORK/$NAME" || fail "cannot copy $BIN"
+}
+
+# flame_start [PREFIX]: the copy started (PID) and its window found (WIN); PREFIX
+# goes before the failure messages.
+flame_start() {
+  local what=${1:-}
+  WIN=""
+  "$WORK/$NAME" >"$WORK/out" 2>"$WORK/err" &
+  PID=$!
+  for _ in $(seq 100); do
+    WIN=$(xdotool search --onlyvisible --name "^$NAME\$" 2>/dev/null | head -1)
+    [ -n "$WIN" ] && break
+    kill -0 "$PID" 2>/dev/null || fail "${what}skywisp4 ended early: $(cat "$WORK/out" "$WORK/err")"
+    sleep 0.1
+  done
+  [ -n "$WIN" ] || fail "${what}no skywisp4 window"
+}
+
+# flame_key KEY: the key sent to the window, once more with the pointer over it if
+# the program is still running after five seconds; then up to five seconds more.
+flame_key() {
+  xdotool key --window "$WIN" "$1" >/dev/null 2>&1
+  for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$PID" 2>/dev/null; then
+    xdotool mousemove --window "$WIN" 100 100 key "$1" >/dev/null 2>&1
+    for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  fi
+}
