@@ -277,7 +277,11 @@ static void each_element(int32_t m, Cell cell, RowEnd row_end) {
   }
 }
 
-void SUPERLUCKpm2file() {
+// The writing words: the file named on top written from the matrix below it,
+// every element through cell(f, r, c, v) and every row end through row_end(f);
+// a truth pushed.
+template <class Cell, class RowEnd>
+static void matrix_to_file(Cell cell, RowEnd row_end) {
   if (morenow < 2) return;
   if (!frame_open()) return;
   char name[256];
@@ -287,47 +291,39 @@ void SUPERLUCKpm2file() {
   bool ok = false;
   FILE* f = dos_fopen(name, "wb");
   if (f) {
-    bool wrote = false;
-    each_element(m,
-        [&](int64_t, int64_t, int32_t v) {
-          if ((uint8_t)v) { text_putc((uint8_t)v, f); wrote = true; }
-        },
-        [&]() {
-          if (wrote) text_putc('\n', f);
-          wrote = false;
-        });
+    each_element(m, [&](int64_t r, int64_t c, int32_t v) { cell(f, r, c, v); },
+                 [&]() { row_end(f); });
     ok = close_written(f);
   }
   push_truth(ok);
   frame_close();
 }
 
+void SUPERLUCKpm2file() {
+  bool wrote = false;
+  matrix_to_file(
+      [&](FILE* f, int64_t, int64_t, int32_t v) {
+        if ((uint8_t)v) { text_putc((uint8_t)v, f); wrote = true; }
+      },
+      [&](FILE* f) {
+        if (wrote) text_putc('\n', f);
+        wrote = false;
+      });
+}
+
 void SUPERLUCKpm2filenum() {
-  if (morenow < 2) return;
-  if (!frame_open()) return;
-  char name[256];
-  int32_t m;
-  take_name_and_matrix(&m, name);
-  V(1) = m;
-  bool ok = false;
-  FILE* f = dos_fopen(name, "wb");
-  if (f) {
-    each_element(m,
-        [&](int64_t r, int64_t c, int32_t v) {
-          if (!v) return;
-          char num[16];
-          int32_t three[3] = {(int32_t)r, (int32_t)c, v};
-          for (int32_t x : three) {
-            int n = fmt_int(x, num);
-            fwrite(num, 1, (size_t)n, f);
-            text_putc('\n', f);
-          }
-        },
-        []() {});
-    ok = close_written(f);
-  }
-  push_truth(ok);
-  frame_close();
+  matrix_to_file(
+      [](FILE* f, int64_t r, int64_t c, int32_t v) {
+        if (!v) return;
+        char num[16];
+        int32_t three[3] = {(int32_t)r, (int32_t)c, v};
+        for (int32_t x : three) {
+          int n = fmt_int(x, num);
+          fwrite(num, 1, (size_t)n, f);
+          text_putc('\n', f);
+        }
+      },
+      [](FILE*) {});
 }
 
 // One line of at most 253 characters up to and including its line feed; false
