@@ -137,18 +137,7 @@ void SUPERLUCKbytememsign_to() {
   push_int(mem_get8(a, true));
 }
 
-void SUPERLUCKputtext() {
-  if (morenow < 2) return;
-  int32_t a = pop_int();
-  ctext t = pop_text();
-  int len = ct_len(t) + 1;
-  if (mem_ok(a, (uint64_t)len, true)) memcpy(arena_ptr(a), t, (size_t)len);
-  ct_free(t);
-}
-
-void SUPERLUCKgettext() {
-  if (morenow < 1) return;
-  int32_t a = pop_int();
+uint8_t* mem_get_text(laddr a) {
   int len = 0;
   if (mem_ok(a, 1, false)) {
     len = mem_get8(a, false);
@@ -156,7 +145,26 @@ void SUPERLUCKgettext() {
   }
   ctext t = ct_alloc(len);
   if (len) memcpy(t + 1, (uint8_t*)arena_ptr(a) + 1, (size_t)len);
-  push_text(t);
+  return t;
+}
+
+void mem_put_text(laddr a, const uint8_t* t) {
+  int len = ct_len(t) + 1;
+  if (mem_ok(a, (uint64_t)len, true)) memcpy(arena_ptr(a), t, (size_t)len);
+}
+
+void SUPERLUCKputtext() {
+  if (morenow < 2) return;
+  int32_t a = pop_int();
+  ctext t = pop_text();
+  mem_put_text(a, t);
+  ct_free(t);
+}
+
+void SUPERLUCKgettext() {
+  if (morenow < 1) return;
+  int32_t a = pop_int();
+  push_text(mem_get_text(a));
 }
 
 // Takes ( source dest count ); false when count is 0 or less.

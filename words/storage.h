@@ -10,6 +10,10 @@ int32_t mem_get32(laddr a);              // 0 outside
 bool mem_put32(laddr a, int32_t v);      // refused outside a data block
 int32_t mem_get8(laddr a, bool sign);    // 0 outside
 bool mem_put8(laddr a, uint8_t v);
+// The counted text at a, as a new block (empty when its bytes leave the block).
+uint8_t* mem_get_text(laddr a);
+// The counted text t with its length byte at a; nothing outside a data block.
+void mem_put_text(laddr a, const uint8_t* t);
 
 // Element i of the int_array at handle h: inside the block that holds h, or false.
 bool elem_addr(int32_t h, int64_t i, laddr* out);

@@ -95,22 +95,14 @@ void SUPERLUCKvdiv16() { cell_div(16); }
 void SUPERLUCKvarstr_sign_to() {
   if (varstkptr < 1) return;
   int32_t a = popv();
-  int len = 0;
-  if (mem_ok(a, 1, false)) {
-    len = mem_get8(a, false);
-    if (!mem_ok(a, (uint64_t)len + 1, false)) len = 0;
-  }
-  ctext t = ct_alloc(len);
-  if (len) memcpy(t + 1, (uint8_t*)arena_ptr(a) + 1, (size_t)len);
-  push_text(t);
+  push_text(mem_get_text(a));
 }
 
 void SUPERLUCKsign_to_varstr() {
   if (morenow < 1 || varstkptr < 1) return;
   ctext t = pop_text();
   int32_t a = popv();
-  int len = ct_len(t) + 1;
-  if (mem_ok(a, (uint64_t)len, true)) memcpy(arena_ptr(a), t, (size_t)len);
+  mem_put_text(a, t);
   ct_free(t);
 }
 
