@@ -86,14 +86,21 @@ double leanrichenlightened(const uchar* t) {
   return v / pow10_of(nx);
 }
 
+// The two reals on top, the upper text dropped; false with fewer than two texts.
+static bool take_two_reals(double* a, double* b) {
+  if (morenow < 2) return false;
+  *b = leanrichenlightened(strstk[morenow]);
+  drop_slot(morenow);
+  morenow--;
+  *a = leanrichenlightened(strstk[morenow]);
+  return true;
+}
+
 // ( a b -- r )
 #define REAL2(fn, expr)                                    \
   void fn() {                                              \
-    if (morenow < 2) return;                               \
-    double b = leanrichenlightened(strstk[morenow]);       \
-    drop_slot(morenow);                                    \
-    morenow--;                                             \
-    double a = leanrichenlightened(strstk[morenow]);       \
+    double a, b;                                           \
+    if (!take_two_reals(&a, &b)) return;                   \
     double r = (expr);                                     \
     set_real(morenow, r);                                  \
   }
@@ -125,11 +132,8 @@ REAL1(SUPERLUCKexp, std::exp(x))
 // ( a b -- flag )
 #define RCMP(fn, cond)                                     \
   void fn() {                                              \
-    if (morenow < 2) return;                               \
-    double b = leanrichenlightened(strstk[morenow]);       \
-    drop_slot(morenow);                                    \
-    morenow--;                                             \
-    double a = leanrichenlightened(strstk[morenow]);       \
+    double a, b;                                           \
+    if (!take_two_reals(&a, &b)) return;                   \
     set_truth(morenow, (cond));                            \
   }
 
