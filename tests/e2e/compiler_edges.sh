@@ -10,13 +10,8 @@ compiled="             COMPILED! TYPE NEWS TO SEE NEW PERFORMABLE WORDS. "
 declare -A copies=()   # NAME -> a file copied as it is into the working folder
 # run_keys KEYFILE ARGS...: as run, with standard input taken byte for byte from KEYFILE
 run_keys() {
-  local keys=$1; shift
-  rm -rf "$work/drive_c"
-  cp -r "$BUILD/drive_c" "$work/drive_c"
-  mkdir -p "$work/drive_c/$DRIVE_DIR"
-  local f
-  for f in "${!files[@]}"; do printf '%s' "${files[$f]}" > "$work/drive_c/$DRIVE_DIR/$f"; done
-  files=()
+  local keys=$1 f; shift
+  fresh_drive
   for f in "${!copies[@]}"; do cp "${copies[$f]}" "$work/drive_c/$DRIVE_DIR/$f"; done
   copies=()
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" "$@" \

@@ -9,17 +9,22 @@ DRIVE_DIR=marlo/marlovan
 declare -A files=()
 put_file() { files["$1"]=$2; }
 
-# run INPUT [ARGS...]: a fresh drive C: with the files given by put_file, standard
-# input INPUT (after the dropped first key), the output without echoed lines in
-# $work/got, the whole output in $work/out.
-run() {
-  local input=$1; shift
+# fresh_drive: a fresh drive C: with the files given by put_file in the working folder.
+fresh_drive() {
   rm -rf "$work/drive_c"
   cp -r "$BUILD/drive_c" "$work/drive_c"
   mkdir -p "$work/drive_c/$DRIVE_DIR"
   local f
   for f in "${!files[@]}"; do printf '%s' "${files[$f]}" > "$work/drive_c/$DRIVE_DIR/$f"; done
   files=()
+}
+
+# run INPUT [ARGS...]: a fresh drive C: with the files given by put_file, standard
+# input INPUT (after the dropped first key), the output without echoed lines in
+# $work/got, the whole output in $work/out.
+run() {
+  local input=$1; shift
+  fresh_drive
   printf ' %s' "$input" > "$work/in"
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" "$@" \
       < "$work/in" > "$work/out.raw" 2>/dev/null ) || true
