@@ -20,19 +20,8 @@ const size_t SLAB = 1 << 16;
 char* slab_cur = nullptr;
 size_t slab_left = 0;
 
-int class_of(int bytes) {
-  for (int c = 0; c < NCLASS; c++)
-    if (bytes <= class_bytes[c]) return c;
-  return NCLASS - 1;
-}
-
-uchar* pool_get(int c) {
-  if (freelist[c]) {
-    FreeNode* n = freelist[c];
-    freelist[c] = n->next;
-    ((char*)n - HEADER)[1] = 0;                           // in use
-    return (uchar*)n;
-  }
+// A new block of class c, cut from the current slab.
+uchar* pool_new(int c) {
   size_t need = HEADER + class_bytes[c];
   if (slab_left < need) {
     slab_cur = (char*)malloc(SLAB);
@@ -53,9 +42,18 @@ uchar* pool_get(int c) {
 }  // namespace
 
 ctext ct_alloc(int len) {
-  if (len < 0) len = 0;
-  if (len > 255) len = 255;
-  uchar* t = pool_get(class_of(len + 3));
+  if ((unsigned)len > 255u) len = len < 0 ? 0 : 255;
+  // the class holding len + 3 bytes
+  int c = len <= 5 ? 0 : len <= 21 ? 1 : len <= 53 ? 2 : len <= 117 ? 3 : 4;
+  uchar* t;
+  FreeNode* n = freelist[c];
+  if (__builtin_expect(n != nullptr, 1)) {
+    freelist[c] = n->next;
+    ((char*)n - HEADER)[1] = 0;                           // in use
+    t = (uchar*)n;
+  } else {
+    t = pool_new(c);
+  }
   t[0] = (uchar)len;
   t[len + 1] = 0;
   return t;
@@ -185,18 +183,33 @@ int32_t tolongint(const uchar* t) {
 }
 
 int fmt_int(int32_t v, char* out) {
+  static const char pairs[201] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char tmp[12];
-  int n = 0;
+  char* e = tmp + 12;
+  char* p = e;
   uint32_t u = (uint32_t)v;
   bool neg = v < 0;
   if (neg) u = 0u - u;
-  do {
-    tmp[n++] = (char)('0' + u % 10u);
-    u /= 10u;
-  } while (u);
+  while (u >= 100u) {
+    uint32_t q = u / 100u, r = u - q * 100u;
+    p -= 2;
+    memcpy(p, pairs + 2 * r, 2);
+    u = q;
+  }
+  if (u >= 10u) {
+    p -= 2;
+    memcpy(p, pairs + 2 * u, 2);
+  } else {
+    *--p = (char)('0' + u);
+  }
   int k = 0;
   if (neg) out[k++] = '-';
-  while (n) out[k++] = tmp[--n];
+  int n = (int)(e - p);
+  memcpy(out + k, p, n);
+  k += n;
   out[k] = 0;
   return k;
 }
