@@ -124,14 +124,7 @@ TEST_F(CoreTest, DefinedFunctionLookup) {
   EXPECT_EQ(find("add"), find("add"));
   EXPECT_EQ(find2("add"), base + 7);
   // leave the table as it was for the other tests
-  for (int n = base + 1; n <= base + 7; n++) {
-    ct_free(funcnames[n]);
-    funcnames[n] = nullptr;
-    if (functions[n]) arena_free(functions[n]);
-    functions[n] = 0;
-  }
-  present_funcdefinition = base;
-  funcname_index_rebuild();
+  forget_definitions(base, base + 7);
 }
 
 TEST_F(CoreTest, StartupAllocationAndRestState) {

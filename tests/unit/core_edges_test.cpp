@@ -42,14 +42,7 @@ TEST_F(CoreTest, DefinedNamesBehindLiteralRules) {
   run_line("//sublime g :q 5x super| g");
   EXPECT_EQ(stack_texts(), (Texts{"7", "5x"}));
   // leave the table as it was for the other tests
-  for (int n = base + 1; n <= present_funcdefinition; n++) {
-    ct_free(funcnames[n]);
-    funcnames[n] = nullptr;
-    if (functions[n]) arena_free(functions[n]);
-    functions[n] = 0;
-  }
-  present_funcdefinition = base;
-  funcname_index_rebuild();
+  forget_definitions(base, present_funcdefinition);
 }
 
 class CompileEdges : public CoreTest {

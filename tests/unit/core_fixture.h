@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include "core/korva.h"
+#include "core/arena.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 
@@ -114,6 +115,18 @@ inline int word_entry(const char* w) {
   std::string t(1, (char)strlen(w));
   t += w;
   return match1((const uchar*)t.data());
+}
+
+// The user definitions base+1 .. last removed, so the table is as it was at base.
+inline void forget_definitions(int base, int last) {
+  for (int n = base + 1; n <= last; n++) {
+    ct_free(funcnames[n]);
+    funcnames[n] = nullptr;
+    if (functions[n]) arena_free(functions[n]);
+    functions[n] = 0;
+  }
+  present_funcdefinition = base;
+  funcname_index_rebuild();
 }
 
 class CoreTest : public ::testing::Test {
