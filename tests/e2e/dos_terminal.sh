@@ -6,18 +6,10 @@ work=$(mktemp -d)
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 command -v tmux >/dev/null || { echo "tmux missing: skipped"; rm -rf "$work"; exit 0; }
+source "$(dirname "$0")/tmux_lib.bash"
 
-sess="dosterm$$"
 cp -r "$BUILD/drive_c" "$work/drive_c"
-tmux -L "$sess" new-session -d -s "$sess" -x 80 -y 25 "env -i PATH=/usr/bin:/bin TERM=xterm LANG=C.UTF-8 bash --norc --noprofile"
-cleanup() { tmux -L "$sess" kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-keys() { tmux -L "$sess" send-keys -t "$sess" "$@"; }
-pane() { tmux -L "$sess" capture-pane -t "$sess" -p "$@"; }
-wait_for() {   # wait_for TEXT: up to 10 s for TEXT on the screen
-  for _ in $(seq 1 100); do pane | grep -q -F -- "$1" && return 0; sleep 0.1; done
-  return 1
-}
+tmux_start dosterm LANG=C.UTF-8
 
 keys "cd '$work' && KORVA871_C='$work/drive_c' '$BUILD/KORVA871'; echo EXITED=\$?" Enter
 wait_for "HI" || fail "no greeting at the terminal"
@@ -45,8 +37,7 @@ pane | grep -q "EXITED=" && fail "the loop ended by itself"
 keys 'C-\'
 wait_for "EXITED=" || fail "Ctrl-\\ did not end the runaway loop"
 pane | grep -q "EXITED=0" || fail "Ctrl-\\ did not end the program through its handler"
-keys "stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ' '; echo" Enter
-sleep 0.5
+show_modes
 pane | grep -q "^icanon echo *$" || { fail "terminal modes not restored"; pane | tail -5; }
 pane | grep -q -F "KORVA871'; echo EXITED" || fail "the shell's screen is not back"
 
@@ -60,8 +51,7 @@ if [ -n "${DISPLAY:-}" ]; then
   keys 'C-\'
   wait_for "GRAPHICS=" || fail "Ctrl-\\ did not end the loop after the graphics screen"
   pane | grep -q "GRAPHICS=0" || fail "after the graphics screen Ctrl-\\ did not end through our handler"
-  keys "stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ' '; echo" Enter
-  sleep 0.5
+  show_modes
   pane | grep -q "^icanon echo *$" || { fail "terminal modes not restored after graphics"; pane | tail -5; }
 fi
 

@@ -3,18 +3,10 @@
 # and the terminal is restored at exit.
 source "$(dirname "$0")/spine_lib.bash"
 command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
+source "$(dirname "$0")/tmux_lib.bash"
 
-sess="spine$$"
 rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
-tmux -L "$sess" new-session -d -s "$sess" -x 80 -y 25 "env -i PATH=/usr/bin:/bin TERM=xterm bash --norc --noprofile"
-cleanup() { tmux -L "$sess" kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-keys() { tmux -L "$sess" send-keys -t "$sess" "$@"; }
-pane() { tmux -L "$sess" capture-pane -t "$sess" -p "$@"; }
-wait_for() {   # wait_for TEXT: up to 10 s for TEXT on the screen
-  for _ in $(seq 1 100); do pane | grep -q -F -- "$1" && return 0; sleep 0.1; done
-  return 1
-}
+tmux_start spine
 
 keys "cd '$work' && KORVA871_C='$work/drive_c' '$BUILD/KORVA871'; echo EXITED=\$?" Enter
 wait_for "HI" || fail "no greeting at the terminal"
@@ -28,8 +20,7 @@ pane -e | head -1 | grep -q $'\x1b\[32m' || fail "foreground is not green"
 pane -e | head -1 | grep -q $'\x1b\[40m' || fail "background is not black"
 keys "xo" Enter
 wait_for "EXITED=0" || fail "no exit"
-keys "stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ' '; echo" Enter
-sleep 0.5
+show_modes
 pane | grep -q "^icanon echo *$\|^icanon echo$" || { fail "terminal modes not restored"; pane | tail -5; }
 pane | grep -q -F "KORVA871'; echo EXITED" || fail "the shell's screen is not back"
 finish
