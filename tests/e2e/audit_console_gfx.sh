@@ -22,26 +22,19 @@ fi
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
   echo "no display or xdotool: these cases need ./do test"; exit 0
 fi
+source "$(dirname "$0")/window_lib.bash"
 
 # start NAME INPUT: run the program in the background; sets $pid and $win, its new
 # 320x200 window (other tests may have windows on the same display).
 start() {
-  local name=$1 before w
+  local name=$1 before
   rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
   printf '%b' "$2" > "$work/$name.in"
-  before=$(xdotool search --name '^KORVA871$' 2>/dev/null | tr '\n' ' ')
+  before=$(korva_windows)
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
       < "$work/$name.in" > "$work/$name.raw" 2>/dev/null ) &
   pid=$!
-  win=""
-  for _ in $(seq 1 100); do
-    for w in $(xdotool search --name '^KORVA871$' 2>/dev/null); do
-      case " $before " in *" $w "*) continue;; esac
-      xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 320x200' && win=$w
-    done
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
+  find_new_window "$before"
   [ -n "$win" ] || fail "$name: no 320x200 window"
   sleep 0.5
 }

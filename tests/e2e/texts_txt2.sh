@@ -15,25 +15,18 @@ expect txt2_without_display "$work/want" "$work/nodisp.got"
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
   echo "no DISPLAY or xdotool: the window cases need ./do test"; finish
 fi
+source "$(dirname "$0")/window_lib.bash"
 
 # start NAME: run the program in the background on $work/NAME.in; sets $pid and $win,
 # the new 320x200 KORVA871 window (other tests may have windows on the same display).
 start() {
-  local name=$1 before w
+  local name=$1 before
   fresh_drive
-  before=$(xdotool search --name '^KORVA871$' 2>/dev/null | tr '\n' ' ')
+  before=$(korva_windows)
   ( cd "$work" && KORVA871_C="$work/drive_c" KORVA871_SCREEN_DUMP="$work/$name.dump" \
       timeout 60 "$BUILD/KORVA871" < "$work/$name.in" > "$work/$name.raw" 2>"$work/$name.err" ) &
   pid=$!
-  win=""
-  for _ in $(seq 1 100); do
-    for w in $(xdotool search --name '^KORVA871$' 2>/dev/null); do
-      case " $before " in *" $w "*) continue;; esac
-      xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 320x200' && win=$w
-    done
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
+  find_new_window "$before"
   [ -n "$win" ] || { echo "FAIL: $name: no 320x200 window"; fails=$((fails + 1)); }
   sleep 0.5
 }
