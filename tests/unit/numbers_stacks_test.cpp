@@ -14,6 +14,27 @@ static Ints vars() { return Ints(varstk + 1, varstk + 1 + varstkptr); }
 static void put_simple(const Ints& v) { for (int32_t x : v) push_simple(x); }
 static void put_var(const Ints& v) { for (int32_t x : v) push_var(x); }
 
+// A word's effect on the simple or the var stack.
+struct IntCase { const char* name; wordfn w; Ints in, out; };
+
+static void check_simple(const std::vector<IntCase>& cases) {
+  for (const auto& c : cases) {
+    clear_stacks();
+    put_simple(c.in);
+    c.w();
+    EXPECT_EQ(simple(), c.out) << c.name;
+  }
+}
+
+static void check_vars(const std::vector<IntCase>& cases) {
+  for (const auto& c : cases) {
+    clear_stacks();
+    put_var(c.in);
+    c.w();
+    EXPECT_EQ(vars(), c.out) << c.name;
+  }
+}
+
 TEST_F(NumbersTest, TextShufflesAndCopies) {
   check_cases({
       {W(rm), {"a", "b"}, {"a"}},
@@ -53,8 +74,7 @@ TEST_F(NumbersTest, TextShufflesAndCopies) {
 }
 
 TEST_F(NumbersTest, NumberStackShufflesAndCopies) {
-  struct C { const char* name; wordfn w; Ints in, out; };
-  std::vector<C> sc = {
+  std::vector<IntCase> sc = {
       {W(rms), {1, 2}, {1}},
       {W(switchs), {1, 2}, {2, 1}},
       {W(angels), {1, 2, 3}, {2, 3, 1}},
@@ -65,13 +85,8 @@ TEST_F(NumbersTest, NumberStackShufflesAndCopies) {
       {W(ones), {}, {}},
       {W(mantras), {1, 2, 3, 4}, {1, 2, 3, 4}},
   };
-  for (const auto& c : sc) {
-    clear_stacks();
-    put_simple(c.in);
-    c.w();
-    EXPECT_EQ(simple(), c.out) << c.name;
-  }
-  std::vector<C> vc = {
+  check_simple(sc);
+  std::vector<IntCase> vc = {
       {W(rmv), {1, 2}, {1}},
       {W(switchv), {1, 2}, {2, 1}},
       {W(angelv), {1, 2}, {1, 2}},
@@ -80,12 +95,7 @@ TEST_F(NumbersTest, NumberStackShufflesAndCopies) {
       {W(threev), {5, 6, 7}, {5, 6, 7, 5, 6, 7}},
       {W(sixv), {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
   };
-  for (const auto& c : vc) {
-    clear_stacks();
-    put_var(c.in);
-    c.w();
-    EXPECT_EQ(vars(), c.out) << c.name;
-  }
+  check_vars(vc);
   // rich items are copied bit for bit
   clear_stacks();
   push_rich(-0.0);
@@ -331,8 +341,7 @@ TEST_F(NumbersTest, ReturnStackMoves) {
 }
 
 TEST_F(NumbersTest, SimpleAndVarArithmetic) {
-  struct C { const char* name; wordfn w; Ints in, out; };
-  std::vector<C> sc = {
+  std::vector<IntCase> sc = {
       {W(adds), {2147483647, 1}, {INT32_MIN}},
       {W(squares), {65536}, {0}},
       {W(subs), {10, 3}, {-7}},
@@ -367,13 +376,8 @@ TEST_F(NumbersTest, SimpleAndVarArithmetic) {
       {W(simplesubs), {7, 6, 5, 4, 3, 2, 1, 100}, {7, 6, 86, 4, 3, 2, 1, 100}},
       {W(simplesubs), {6, 5, 4, 3, 2, 1, 100}, {6, 5, 4, 3, 2, 1, 100}},
   };
-  for (const auto& c : sc) {
-    clear_stacks();
-    put_simple(c.in);
-    c.w();
-    EXPECT_EQ(simple(), c.out) << c.name;
-  }
-  std::vector<C> vc = {
+  check_simple(sc);
+  std::vector<IntCase> vc = {
       {W(addv), {2, 3}, {5}},
       {W(addv), {3}, {3}},
       {W(negatev), {INT32_MIN}, {INT32_MIN}},
@@ -395,12 +399,7 @@ TEST_F(NumbersTest, SimpleAndVarArithmetic) {
       {W(fastrffg), {0}, {0}},
       {W(fastrffg), {-5}, {-5}},
   };
-  for (const auto& c : vc) {
-    clear_stacks();
-    put_var(c.in);
-    c.w();
-    EXPECT_EQ(vars(), c.out) << c.name;
-  }
+  check_vars(vc);
   for (int k = 0; k < 200; k++) {
     clear_stacks();
     push_var(6);
