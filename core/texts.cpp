@@ -21,7 +21,7 @@ char* slab_cur = nullptr;
 size_t slab_left = 0;
 
 // A new block of class c, cut from the current slab.
-uchar* pool_new(int c) {
+__attribute__((noinline, cold)) uchar* pool_new(int c) {
   size_t need = HEADER + class_bytes[c];
   if (slab_left < need) {
     slab_cur = (char*)malloc(SLAB);
@@ -39,21 +39,25 @@ uchar* pool_new(int c) {
   memcpy(blk + 4, &POOL_MAGIC, 4);                        // a pool block
   return (uchar*)(blk + HEADER);
 }
+
+// A fresh block of class c holding a text of len.
+__attribute__((noinline)) ctext fresh_text(int c, int len) {
+  uchar* t = pool_new(c);
+  t[0] = (uchar)len;
+  t[len + 1] = 0;
+  return t;
+}
 }  // namespace
 
 ctext ct_alloc(int len) {
   if ((unsigned)len > 255u) len = len < 0 ? 0 : 255;
   // the class holding len + 3 bytes
   int c = len <= 5 ? 0 : len <= 21 ? 1 : len <= 53 ? 2 : len <= 117 ? 3 : 4;
-  uchar* t;
   FreeNode* n = freelist[c];
-  if (__builtin_expect(n != nullptr, 1)) {
-    freelist[c] = n->next;
-    ((char*)n - HEADER)[1] = 0;                           // in use
-    t = (uchar*)n;
-  } else {
-    t = pool_new(c);
-  }
+  if (__builtin_expect(n == nullptr, 0)) return fresh_text(c, len);
+  freelist[c] = n->next;
+  uchar* t = (uchar*)n;
+  ((char*)t - HEADER)[1] = 0;                             // in use
   t[0] = (uchar)len;
   t[len + 1] = 0;
   return t;
