@@ -68,6 +68,12 @@ bool checked_cell(laddr pc, laddr* item, uint32_t* end) {
 
 // A text literal: L cells of one character each, at most 250 kept.
 bool push_literal(const int32_t* cells, int32_t L) {
+  if (L == 1 && morenow + 1 < STRSTK_SLOTS) {   // the common one-digit literal
+    ctext t = ct_alloc(1);
+    t[1] = (uchar)cells[0];
+    strstk[++morenow] = t;
+    return true;
+  }
   int n = L < TEXT_LIMIT ? L : TEXT_LIMIT;
   ctext t = ct_alloc(n);
   if (!t) return false;
@@ -115,6 +121,7 @@ void walk(laddr W) {
       &&bad,     &&bad,      &&bad,      &&bad,      &&bad,       &&bad,      &&bad,    &&bad};
 
   laddr* rs = returnstack;
+  const uintptr_t ab = abase;   // the arena never moves
   int32_t* ss = simplestk;
   // the fixed items are read where they are compared, not copied at every entry
 #define FIN finishaddress
@@ -138,6 +145,7 @@ void walk(laddr W) {
   laddr item;
   const int32_t* it;
 
+#define Q(a) ((int32_t*)(ab + (uint32_t)(a)))
 #define SYNC() (returnstackptr = rsp, simplestkptr = sp)
 #define FAIL(m) do { SYNC(); fail(m); goto stopped; } while (0)
 #define OPERANDS(k) do { if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; } while (0)
@@ -145,9 +153,9 @@ void walk(laddr W) {
 #define OWN(a) do { if (item != (a)) goto bad; } while (0)
 #define DISPATCH()                                                           \
   do {                                                                       \
-    if (__builtin_expect(trusted, 1)) item = *P(pc);                         \
+    if (__builtin_expect(trusted, 1)) item = *Q(pc);                         \
     else if (!checked_cell(pc, &item, &cend)) goto bad;                      \
-    it = P(item);                                                            \
+    it = Q(item);                                                            \
     goto* table[(uint32_t)it[0] & 31];                                       \
   } while (0)
 
@@ -198,9 +206,15 @@ r_prim: {
   sp = simplestkptr - 11;
   if (sp < 0) sp = 0;
   if (performingaddress == 0) goto halt;     // the word ran the reset
+  if (__builtin_expect(rsp == mine && rs[rsp] == pc, 1)) {
+    // back on the entry pushed: go on with the next cell
+    rsp--;
+    pc += 4;
+    DISPATCH();
+  }
   if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
   laddr r = rs[rsp];
-  if (rsp != mine || r != pc) trusted = false;
+  trusted = false;
   if (rsp > 0) rsp--;
   pc = (laddr)((uint32_t)r + 4);
   if (pc == 0) goto halt;
@@ -230,13 +244,13 @@ r_var: {
 r_jump:
   OWN(JUMP);
   OPERANDS(1);
-  pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
+  pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
   DISPATCH();
 r_maybe:
   if (item != MAYBE && item != ONWARDS) goto bad;
   OPERANDS(1);
   if (pop_truth()) pc += 8;
-  else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
+  else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
   DISPATCH();
 r_for1: {
   OWN(FOR1);
@@ -256,11 +270,11 @@ r_next: {
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
   ss[view] = (int32_t)((uint32_t)ss[view] + 1u);
-  pc = (laddr)((uint32_t)pc + (uint32_t)P(pc)[1]);
+  pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
   if (!trusted) DISPATCH();
-  item = *P(pc);
+  item = *Q(pc);
   if (item != FOR2) {
-    it = P(item);
+    it = Q(item);
     goto* table[(uint32_t)it[0] & 31];
   }
   // the loop test the loop end goes back to, at once
@@ -277,26 +291,26 @@ for2_body: {
   } else {
     sp -= 2;
     if (sp < 0) sp = 0;
-    pc = (laddr)((uint32_t)pc + 4 + (uint32_t)P(pc)[1]);
+    pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
   }
   DISPATCH();
 }
 r_literal: {
   if (item != NUMBER && item != STRING) goto bad;
   OPERANDS(1);
-  int32_t L = P(pc)[1];
+  int32_t L = Q(pc)[1];
   if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend))
     goto bad;
   SYNC();
   performingaddress = item;
-  if (!push_literal(P(pc) + 2, L) || performingaddress == 0) goto stopped;
+  if (!push_literal(Q(pc) + 2, L) || performingaddress == 0) goto stopped;
   pc += 8 + 4 * L;
   DISPATCH();
 }
 r_rich: {
   OWN(RICH);
   OPERANDS(2);
-  uint64_t bits = (uint64_t)(uint32_t)P(pc)[1] | ((uint64_t)(uint32_t)P(pc)[2] << 32);
+  uint64_t bits = (uint64_t)(uint32_t)Q(pc)[1] | ((uint64_t)(uint32_t)Q(pc)[2] << 32);
   double d;
   memcpy(&d, &bits, 8);
   SYNC();
@@ -310,7 +324,7 @@ r_simple: {
   OPERANDS(1);
   int view = sp + 11;
   if (view + 1 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  ss[view + 1] = P(pc)[1];
+  ss[view + 1] = Q(pc)[1];
   sp += 1;
   pc += 8;
   DISPATCH();
@@ -320,7 +334,7 @@ r_varnum:
   OPERANDS(1);
   SYNC();
   performingaddress = item;
-  if (!push_var(P(pc)[1])) goto stopped;
+  if (!push_var(Q(pc)[1])) goto stopped;
   pc += 8;
   DISPATCH();
 r_exit:
@@ -358,6 +372,7 @@ r_rme: {
 #undef RICH
 #undef SIMPLE
 #undef VARNUM
+#undef Q
 #undef SYNC
 #undef FAIL
 #undef OPERANDS
