@@ -2,19 +2,12 @@
 # Edge cases of the slot, variable, raw memory, array and matrix words, typed by
 # name in a program file: each line prints what it leaves.
 set -u
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-cp -r "$BUILD/drive_c" "$work/drive_c"
-dir="$work/drive_c/marlo/marlovan"
+source "$(dirname "$0")/storage_lib.bash"
 cp "$SRC/tests/fixtures/storage_edges.txt" "$dir/storage_edges.txt"
 # a page of DOS lines: an empty line, a tab and a code above 127
 printf 'pqr\r\nstu\r\n\r\n\tx\310y\n' > "$dir/two.txt"
 printf ' \n' > "$work/in.txt"
-cd "$work"
-KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" storage_edges < in.txt > out.raw 2>/dev/null
-sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e 's/\x0c//g' out.raw > out.txt
-sed -n '/COMPILING storage_edges NOW\.\./,$p' out.txt | sed -e '1d' -e '/^ *$/d' -e '/COMPILED!/d' \
-  -e '/^Bad command/d' > got.txt
+run_program storage_edges -e '/^Bad command/d'
 want=(
   # slots
   0 0   10 0   7 1 1   5 1 9   5 9 1 9   0   12 0 -7   10 20 30   30 20 10

@@ -2,18 +2,11 @@
 # A program file makes a matrix, fills it from a page, writes both pm forms, reads
 # them back and walks it; a reset inside a walk leaves the matrix as it was.
 set -u
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-cp -r "$BUILD/drive_c" "$work/drive_c"
-dir="$work/drive_c/marlo/marlovan"
+source "$(dirname "$0")/storage_lib.bash"
 cp "$SRC/tests/fixtures/storage_pm.txt" "$dir/storage_pm.txt"
 cp "$SRC/tests/fixtures/storage_page.txt" "$dir/page.txt"
 printf ' }boom} ? m var> forpm 1 seerow\n1 seerow\n' > "$work/in.txt"
-cd "$work"
-KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" storage_pm < in.txt > out.raw 2>/dev/null
-sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e 's/\x0c//g' out.raw > out.txt
-sed -n '/COMPILING storage_pm NOW\.\./,$p' out.txt | sed -e '1d' -e '/^ *$/d' -e '/COMPILED!/d' \
-  -e '/^}boom}/d' -e '/^1 seerow$/d' > got.txt
+run_program storage_pm -e '/^}boom}/d' -e '/^1 seerow$/d'
 page='104, 101, 108, 108, 111, 32, 0, 0, 0, 0
 119, 111, 114, 108, 100, 32, 97, 103, 97, 105
 110, 32, 0, 0, 0, 0, 0, 0, 0, 0
