@@ -163,15 +163,22 @@ static bool close_written(FILE* f) {
   return ok;
 }
 
+// The frame of the file words opened, the file name and the matrix taken (the
+// matrix in the frame's item 1); false with fewer than two texts or no frame.
+static bool open_with_name_and_matrix(int32_t* m, char* name) {
+  if (morenow < 2) return false;
+  if (!frame_open()) return false;
+  take_name_and_matrix(m, name);
+  V(1) = *m;
+  return true;
+}
+
 enum { BUFMAX = 251 };
 
 void SUPERLUCKfile2pm() {
-  if (morenow < 2) return;
-  if (!frame_open()) return;
   char name[256];
   int32_t m;
-  take_name_and_matrix(&m, name);
-  V(1) = m;
+  if (!open_with_name_and_matrix(&m, name)) return;
   int32_t result = 0;
   FILE* f = dos_fopen(name, "rb");
   if (f) {
@@ -282,12 +289,9 @@ static void each_element(int32_t m, Cell cell, RowEnd row_end) {
 // a truth pushed.
 template <class Cell, class RowEnd>
 static void matrix_to_file(Cell cell, RowEnd row_end) {
-  if (morenow < 2) return;
-  if (!frame_open()) return;
   char name[256];
   int32_t m;
-  take_name_and_matrix(&m, name);
-  V(1) = m;
+  if (!open_with_name_and_matrix(&m, name)) return;
   bool ok = false;
   FILE* f = dos_fopen(name, "wb");
   if (f) {
