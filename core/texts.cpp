@@ -77,10 +77,36 @@ void ct_free(ctext t) {
   freelist[c] = n;
 }
 
+// Short texts are copied by two overlapping loads and stores: cheaper than a call.
+static inline void copy_bytes(uchar* d, const uchar* s, int n) {
+  if (n >= 8) {
+    if (n > 16) {
+      memcpy(d, s, n);
+      return;
+    }
+    uint64_t x, y;
+    memcpy(&x, s, 8);
+    memcpy(&y, s + n - 8, 8);
+    memcpy(d, &x, 8);
+    memcpy(d + n - 8, &y, 8);
+  } else if (n >= 4) {
+    uint32_t x, y;
+    memcpy(&x, s, 4);
+    memcpy(&y, s + n - 4, 4);
+    memcpy(d, &x, 4);
+    memcpy(d + n - 4, &y, 4);
+  } else if (n > 0) {
+    uchar x = s[0], y = s[n / 2], z = s[n - 1];
+    d[0] = x;
+    d[n / 2] = y;
+    d[n - 1] = z;
+  }
+}
+
 ctext ct_copy(const uchar* src) {
   int len = ct_len(src);
   ctext t = ct_alloc(len);
-  if (len) memcpy(t + 1, src + 1, len);
+  copy_bytes(t + 1, src + 1, len);
   return t;
 }
 
@@ -88,7 +114,7 @@ ctext ct_from(const char* s, int len) {
   if (len > 255) len = 255;
   if (len < 0) len = 0;
   ctext t = ct_alloc(len);
-  if (len) memcpy(t + 1, s, len);
+  copy_bytes(t + 1, (const uchar*)s, len);
   return t;
 }
 

@@ -55,3 +55,20 @@ TEST(FastPaths, PoolBlocksHoldEveryLengthAndComeBackReused) {
     ct_free(again);
   }
 }
+
+TEST(FastPaths, CopiesKeepEveryByteAtEveryLength) {
+  std::vector<char> src(300);
+  for (size_t i = 0; i < src.size(); i++) src[i] = (char)(i * 37 + 11);
+  for (int len = -1; len <= 258; len++) {
+    int want = len < 0 ? 0 : len > 255 ? 255 : len;
+    ctext a = ct_from(src.data(), len);
+    ASSERT_EQ(a[0], want) << len;
+    ASSERT_EQ(std::string((const char*)a + 1, want), std::string(src.data(), want)) << len;
+    ctext b = ct_copy(a);
+    ASSERT_EQ(b[0], want) << len;
+    ASSERT_EQ(std::string((const char*)b + 1, want), std::string(src.data(), want)) << len;
+    ASSERT_EQ(b[want + 1], 0) << len;
+    ct_free(a);
+    ct_free(b);
+  }
+}
