@@ -68,12 +68,6 @@ bool checked_cell(laddr pc, laddr* item, uint32_t* end) {
 
 // A text literal: L cells of one character each, at most 250 kept.
 bool push_literal(const int32_t* cells, int32_t L) {
-  if (L == 1 && morenow + 1 < STRSTK_SLOTS) {   // the common one-digit literal
-    ctext t = ct_alloc(1);
-    t[1] = (uchar)cells[0];
-    strstk[++morenow] = t;
-    return true;
-  }
   int n = L < TEXT_LIMIT ? L : TEXT_LIMIT;
   ctext t = ct_alloc(n);
   if (!t) return false;
@@ -299,6 +293,14 @@ r_literal: {
   if (item != NUMBER && item != STRING) goto bad;
   OPERANDS(1);
   int32_t L = Q(pc)[1];
+  if (L == 1 && morenow + 1 < STRSTK_SLOTS && (trusted || (uint32_t)pc + 12 <= cend)) {
+    // one character: the push cannot fail, and no word runs before the next cell
+    ctext t = ct_alloc(1);
+    t[1] = (uchar)Q(pc)[2];
+    strstk[++morenow] = t;
+    pc += 12;
+    DISPATCH();
+  }
   if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend))
     goto bad;
   SYNC();
