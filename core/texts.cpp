@@ -204,6 +204,19 @@ int32_t tolongint(const uchar* t) {
   if (t[1] == '-') { neg = true; i = 2; }
   else if (t[1] == '+') i = 2;
   uint32_t v = 0;
+  // eight digits at a time while all eight are digits
+  while (i + 7 <= len) {
+    uint64_t x;
+    memcpy(&x, t + i, 8);
+    const uint64_t hi = 0xF0F0F0F0F0F0F0F0ull, zeros = 0x3030303030303030ull;
+    if ((x & hi) != zeros || ((x + 0x0606060606060606ull) & hi) != zeros) break;
+    x -= zeros;                                           // the first digit in the low byte
+    x = ((x * 2561) >> 8) & 0x00FF00FF00FF00FFull;        // pairs
+    x = ((x * 6553601) >> 16) & 0x0000FFFF0000FFFFull;    // fours
+    x = (x * 42949672960001ull) >> 32;                    // eight
+    v = v * 100000000u + (uint32_t)x;
+    i += 8;
+  }
   while (i <= len && t[i] >= '0' && t[i] <= '9') {
     v = v * 10u + (uint32_t)(t[i] - '0');
     i++;

@@ -72,3 +72,45 @@ TEST(FastPaths, CopiesKeepEveryByteAtEveryLength) {
     ct_free(b);
   }
 }
+
+namespace {
+// the reader digit by digit: sign, then digits until the first other byte, wrapping
+int32_t ref_read(const std::string& s) {
+  size_t i = 0;
+  bool neg = false;
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) neg = s[i++] == '-';
+  uint32_t v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; i++) v = v * 10u + (uint32_t)(s[i] - '0');
+  return (int32_t)(neg ? 0u - v : v);
+}
+int32_t read(const std::string& s) {
+  std::string t(1, (char)s.size());
+  t += s;
+  return tolongint((const uchar*)t.data());
+}
+}  // namespace
+
+TEST(FastPaths, IntegerReaderMatchesDigitByDigitReading) {
+  std::vector<std::string> cases = {
+      "", "+", "-", " ", " 1", "1 ", "12345678 9", "-0", "+0", "0000000000000007",
+      "00000000", "99999999", "999999999", "12345678", "123456789", "-12345678",
+      "+123456789012", "2147483647", "2147483648", "-2147483648", "-2147483649",
+      "4294967295", "4294967296", "99999999999", "12345678901", "-12345678901",
+      "1234567890123456", "12345678901234567", "1234567:", "1234567/", "1234567\xff",
+      "\xff" "2345678", "123456789abcdefg", "9999999999999999999999999999", "1.5e3", "16777220"};
+  // every non-digit byte at every place of a sixteen-digit text
+  for (int pos = 0; pos < 16; pos++)
+    for (int c : std::vector<int>{0, ' ', '+', '-', '.', '/', ':', 'e', 0x7f, 0x80, 0xb0, 0xf9, 0xfa, 0xff}) {
+      std::string s = "9876543210123456";
+      s[pos] = (char)c;
+      cases.push_back(s);
+      cases.push_back("-" + s);
+    }
+  uint32_t x = 777;
+  for (int i = 0; i < 5000; i++) {
+    x = x * 1103515245u + 12345u;
+    std::string s = std::to_string(x % 1000000000u) + std::to_string(x);
+    cases.push_back(s.substr(0, 1 + x % s.size()));
+  }
+  for (const auto& s : cases) ASSERT_EQ(read(s), ref_read(s)) << "'" << s << "'";
+}
