@@ -48,22 +48,21 @@ const char* const MSG_FOR = " FOR// <<<<<<<<< THE PROGRAMMER WOULD DO NICE IN SU
 
 // A cell the walk may take its next item from when it cannot trust its position:
 // a cell of a compiled function past cell 1, or the one-cell finishing body,
-// holding the finish item or a code item. *end is the end of the cell's block.
-bool checked_cell(laddr pc, laddr* item, uint32_t* end) {
+// holding the finish item or a code item. Gives the item, or 0 for none; *end is
+// the end of the cell's block.
+laddr checked_cell(laddr pc, uint32_t* end) {
   if (pc == a_finishfunction) {
-    *item = finishaddress;
     *end = (uint32_t)pc + 4;
-    return true;
+    return finishaddress;
   }
   BlockInfo b;
-  if (!arena_find(pc, &b) || b.kind != BK_FUNCTION) return false;
+  if (!arena_find(pc, &b) || b.kind != BK_FUNCTION) return 0;
   uint32_t off = (uint32_t)pc - (uint32_t)b.start;
-  if (off % 4 != 0 || off < 8 || off + 4 > b.size) return false;
+  if (off % 4 != 0 || off < 8 || off + 4 > b.size) return 0;
   laddr it = *P(pc);
-  if (it != finishaddress && !arena_is_code(it)) return false;
-  *item = it;
+  if (it == 0 || (it != finishaddress && !arena_is_code(it))) return 0;
   *end = (uint32_t)b.start + b.size;
-  return true;
+  return it;
 }
 
 // A text literal: L cells of one character each, at most 250 kept.
@@ -148,7 +147,7 @@ void walk(laddr W) {
 #define DISPATCH()                                                           \
   do {                                                                       \
     if (__builtin_expect(trusted, 1)) item = *Q(pc);                         \
-    else if (!checked_cell(pc, &item, &cend)) goto bad;                      \
+    else if (!(item = checked_cell(pc, &cend))) goto bad;                    \
     it = Q(item);                                                            \
     goto* table[(uint32_t)it[0] & 31];                                       \
   } while (0)
