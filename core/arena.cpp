@@ -114,6 +114,12 @@ bool arena_valid(laddr a, uint64_t len, bool write) {
 }
 
 int32_t arena_read32(laddr a) {
+  uint32_t off = (uint32_t)a - ARENA_BASE;
+  if (last_live && off - last_off < last_size && last_size - (off - last_off) >= 4) {
+    int32_t v;                             // inside the block found last
+    memcpy(&v, base + off, 4);
+    return v;
+  }
   if (!arena_valid(a, 4, false)) return 0;
   int32_t v;
   memcpy(&v, arena_ptr(a), 4);

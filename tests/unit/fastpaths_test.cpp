@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "core/arena.h"
 #include "core/korva.h"
 
 namespace {
@@ -113,4 +114,28 @@ TEST(FastPaths, IntegerReaderMatchesDigitByDigitReading) {
     cases.push_back(s.substr(0, 1 + x % s.size()));
   }
   for (const auto& s : cases) ASSERT_EQ(read(s), ref_read(s)) << "'" << s << "'";
+}
+
+TEST(FastPaths, CellReadsNearBlockEdgesAndAfterFree) {
+  arena_init();
+  laddr a = arena_alloc(10, BK_RAW), b = arena_alloc(16, BK_RAW);
+  ASSERT_NE(a, 0);
+  ASSERT_NE(b, 0);
+  for (int i = 0; i < 10; i++) arena_write8(a + i, (uint8_t)(i + 1));
+  for (int i = 0; i < 16; i++) arena_write8(b + i, (uint8_t)(0x40 + i));
+  for (int round = 0; round < 2; round++) {           // the second round reads from the cache
+    for (int d = -4; d <= 12; d++) {
+      int32_t want = 0;
+      if (d >= 0 && d + 4 <= 10) want = (d + 1) | (d + 2) << 8 | (d + 3) << 16 | (d + 4) << 24;
+      EXPECT_EQ(arena_read32(a + d), want) << d;
+    }
+    EXPECT_EQ(arena_read32(b + 12), 0x4f4e4d4c);
+    EXPECT_EQ(arena_read32(b + 13), 0);
+  }
+  EXPECT_EQ(arena_read32(a), 0x04030201);
+  arena_free(a);
+  EXPECT_EQ(arena_read32(a), 0);                      // freed: the block found last is forgotten
+  EXPECT_EQ(arena_read32((laddr)(ARENA_BASE - 4)), 0);
+  EXPECT_EQ(arena_read32((laddr)0xfffffffc), 0);
+  arena_free(b);
 }
