@@ -85,9 +85,11 @@ inline bool pop_truth() {
 
 // Function blocks the compiler checked when their definition closed.
 std::vector<uint64_t> verified;
+const uint64_t* vbits = nullptr;   // verified's words and their count, read by the walk
+uint32_t vwords = 0;
 inline bool is_verified(laddr cell1) {
   uint32_t off = (uint32_t)cell1 - ARENA_BASE, k = off >> 4;
-  return (off & 15) == 4 && (k >> 6) < verified.size() && (verified[k >> 6] >> (k & 63) & 1);
+  return (off & 15) == 4 && (k >> 6) < vwords && (vbits[k >> 6] >> (k & 63) & 1);
 }
 
 static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FINISH == 5 &&
@@ -451,6 +453,8 @@ void performer_mark_verified(laddr cell1) {
   uint32_t k = ((uint32_t)cell1 - ARENA_BASE) >> 4;
   if ((k >> 6) >= verified.size()) verified.resize((k >> 6) + 1024, 0);
   verified[k >> 6] |= 1ull << (k & 63);
+  vbits = verified.data();
+  vwords = (uint32_t)verified.size();
 }
 
 bool is_warp_address(laddr w) {
