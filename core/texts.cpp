@@ -230,31 +230,30 @@ int fmt_int(int32_t v, char* out) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char tmp[12];
-  char* e = tmp + 12;
-  char* p = e;
   uint32_t u = (uint32_t)v;
-  bool neg = v < 0;
-  if (neg) u = 0u - u;
+  int k = 0;
+  if (v < 0) {
+    out[k++] = '-';
+    u = 0u - u;
+  }
+  int n;                                                  // digits of u
+  if (u < 100000u) n = u < 100u ? (u < 10u ? 1 : 2) : u < 1000u ? 3 : u < 10000u ? 4 : 5;
+  else if (u < 10000000u) n = u < 1000000u ? 6 : 7;
+  else n = u < 100000000u ? 8 : u < 1000000000u ? 9 : 10;
+  char* e = out + k + n;
+  *e = 0;
   while (u >= 100u) {
     uint32_t q = u / 100u, r = u - q * 100u;
-    p -= 2;
-    memcpy(p, pairs + 2 * r, 2);
+    e -= 2;
+    memcpy(e, pairs + 2 * r, 2);
     u = q;
   }
   if (u >= 10u) {
-    p -= 2;
-    memcpy(p, pairs + 2 * u, 2);
+    memcpy(e - 2, pairs + 2 * u, 2);
   } else {
-    *--p = (char)('0' + u);
+    e[-1] = (char)('0' + u);
   }
-  int k = 0;
-  if (neg) out[k++] = '-';
-  int n = (int)(e - p);
-  memcpy(out + k, p, n);
-  k += n;
-  out[k] = 0;
-  return k;
+  return k + n;
 }
 
 void totext(int32_t v, ctext target) {
