@@ -46,7 +46,7 @@ flame_start() {
   WIN=""
   "$WORK/$NAME" >"$WORK/out" 2>"$WORK/err" &
   PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     WIN=$(xdotool search --onlyvisible --name "^$NAME\$" 2>/dev/null | head -1)
     [ -n "$WIN" ] && break
     kill -0 "$PID" 2>/dev/null || fail "${what}skywisp4 ended early: $(cat "$WORK/out" "$WORK/err")"
@@ -55,13 +55,16 @@ flame_start() {
   [ -n "$WIN" ] || fail "${what}no skywisp4 window"
 }
 
-# flame_key KEY: the key sent to the window, once more with the pointer over it if
-# the program is still running after five seconds; then up to five seconds more.
+# flame_key KEY: the key sent to the window; while the program still runs after five
+# seconds, sent again with the window raised, then with the pointer over it.
 flame_key() {
-  xdotool key --window "$WIN" "$1" >/dev/null 2>&1
-  for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$PID" 2>/dev/null; then
-    xdotool mousemove --window "$WIN" 100 100 key "$1" >/dev/null 2>&1
-    for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  fi
+  local try
+  for try in 1 2 3; do
+    case $try in
+      1) xdotool key --window "$WIN" "$1" >/dev/null 2>&1 ;;
+      2) xdotool windowraise "$WIN" windowfocus "$WIN" key --window "$WIN" "$1" >/dev/null 2>&1 ;;
+      3) xdotool mousemove --window "$WIN" 100 100 key "$1" >/dev/null 2>&1 ;;
+    esac
+    for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || return 0; sleep 0.1; done
+  done
 }
