@@ -19,6 +19,16 @@ static double pow10_of(int64_t k) {
 double leanrichenlightened(const uchar* t) {
   int len = ct_len(t);
   if (len == 0) return 0.0;
+  // A plain integer of up to nine digits: the value the steps below give, at once.
+  if (len <= 10) {
+    int p = t[1] == '-' ? 2 : 1;
+    if (p <= len && len - p < 9) {
+      int32_t v = 0;
+      int q = p;
+      for (; q <= len && t[q] >= '0' && t[q] <= '9'; q++) v = v * 10 + (t[q] - '0');
+      if (q > len) return p == 2 ? -(double)v : (double)v;
+    }
+  }
   int mark = 0;
   for (int p = 1; p <= len; p++)
     if (t[p] == 'e' || t[p] == 'E') {

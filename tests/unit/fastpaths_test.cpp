@@ -1,5 +1,6 @@
-// Fast paths of the text pool and the number writer against plain references.
+// Fast paths of the text pool, the number writer and readers against plain references.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -138,4 +139,35 @@ TEST(FastPaths, CellReadsNearBlockEdgesAndAfterFree) {
   EXPECT_EQ(arena_read32((laddr)(ARENA_BASE - 4)), 0);
   EXPECT_EQ(arena_read32((laddr)0xfffffffc), 0);
   arena_free(b);
+}
+
+// The real reader's short cut for plain integers gives the general steps' value:
+// a trailing point sends the same digits through them.
+TEST(FastPaths, RealReaderIntegersMatchTheGeneralSteps) {
+  auto real = [](const std::string& s) {
+    uchar t[260];
+    t[0] = (uchar)s.size();
+    memcpy(t + 1, s.data(), s.size());
+    return leanrichenlightened(t);
+  };
+  std::vector<std::string> cases = {"0", "-0", "00", "-00", "7", "-7", "007", "-007",
+                                    "123456789", "-123456789", "999999999", "-999999999",
+                                    "1234567890", "-1234567890", "000000001", "-000000001"};
+  uint32_t x = 12345;
+  for (int i = 0; i < 5000; i++) {
+    x = x * 1103515245u + 12345u;
+    std::string s = std::to_string(x % 1000000000u).substr(0, 1 + x % 9);
+    cases.push_back((x & 0x100) ? "-" + s : s);
+  }
+  for (const auto& s : cases) {
+    double fast = real(s), slow = real(s + ".");
+    ASSERT_EQ(fast, slow) << s;
+    ASSERT_EQ(std::signbit(fast), std::signbit(slow)) << s;
+  }
+  // Texts the short cut must leave to the general steps.
+  EXPECT_EQ(real("-"), 0.0);
+  EXPECT_TRUE(std::signbit(real("-")));
+  EXPECT_EQ(real("+5"), 5.0);
+  EXPECT_EQ(real("12a"), 12.0);
+  EXPECT_EQ(real("1e3"), 1000.0);
 }
