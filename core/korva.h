@@ -79,6 +79,10 @@ void dothis(laddr warp);
 void perform_from_loop(laddr warp);
 // True when warp is a real warp address: a dictionary entry or cell 1 of a current function.
 bool is_warp_address(laddr warp);
+// True when pc is a body cell of a live compiled function (the walk's own rule for
+// cells it cannot trust); *b receives the block.
+struct BlockInfo;
+bool function_body_cell(laddr pc, BlockInfo* b);
 
 // ---- texts ----------------------------------------------------------------------
 ctext ct_alloc(int len);                 // a new block of len + 3 bytes, length byte set

@@ -20,6 +20,14 @@
 
 laddr performingaddress = 0;
 
+// A body cell of a live compiled function: past cell 1, on the cell grid, inside
+// the block (which *b receives).
+bool function_body_cell(laddr pc, BlockInfo* b) {
+  if (!arena_find(pc, b) || b->kind != BK_FUNCTION) return false;
+  uint32_t off = (uint32_t)pc - (uint32_t)b->start;
+  return off % 4 == 0 && off >= 8 && off + 4 <= b->size;
+}
+
 namespace {
 
 const int LEVEL_CAP = RETURNSTK_SLOTS - 1;
@@ -56,9 +64,7 @@ laddr checked_cell(laddr pc, uint32_t* end) {
     return finishaddress;
   }
   BlockInfo b;
-  if (!arena_find(pc, &b) || b.kind != BK_FUNCTION) return 0;
-  uint32_t off = (uint32_t)pc - (uint32_t)b.start;
-  if (off % 4 != 0 || off < 8 || off + 4 > b.size) return 0;
+  if (!function_body_cell(pc, &b)) return 0;
   laddr it = *P(pc);
   if (it == 0 || (it != finishaddress && !arena_is_code(it))) return 0;
   *end = (uint32_t)b.start + b.size;

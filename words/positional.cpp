@@ -191,9 +191,7 @@ static bool followable(laddr x) {
   laddr pc = (laddr)((uint32_t)x + 4);
   if (pc == a_finishfunction) return true;
   BlockInfo bi;
-  if (!arena_find(pc, &bi) || bi.kind != BK_FUNCTION) return false;
-  uint32_t off = (uint32_t)pc - (uint32_t)bi.start;
-  return off % 4 == 0 && off >= 8 && off + 4 <= bi.size;
+  return function_body_cell(pc, &bi);
 }
 
 // The simple top becomes a return entry: performed in a function, the walk goes
