@@ -196,40 +196,29 @@ void overflow_reset(const char* msg) {
   chichi();
 }
 
+// One checked push: raise the top index, store; on a full stack the message and the reset.
+template <class T, class V>
+static bool push_checked(T* stk, int& top, int slots, V v, const char* full) {
+  if (top + 1 >= slots) {
+    overflow_reset(full);
+    return false;
+  }
+  stk[++top] = v;
+  return true;
+}
+
 bool push_rich(double d) {
-  if (richstkptr + 1 >= RICHSTK_SLOTS) {
-    overflow_reset("    RICH STACK FULL.  ");
-    return false;
-  }
-  richstk[++richstkptr] = d;
-  return true;
+  return push_checked(richstk, richstkptr, RICHSTK_SLOTS, d, "    RICH STACK FULL.  ");
 }
-
 bool push_var(int32_t v) {
-  if (varstkptr + 1 >= VARSTK_SLOTS) {
-    overflow_reset("    VARIABLE STACK FULL.  ");
-    return false;
-  }
-  varstk[++varstkptr] = v;
-  return true;
+  return push_checked(varstk, varstkptr, VARSTK_SLOTS, v, "    VARIABLE STACK FULL.  ");
 }
-
 bool push_simple(int32_t v) {
-  if (simplestkptr + 1 >= SIMPLESTK_SLOTS) {
-    overflow_reset("    SIMPLE STACK FULL.  ");
-    return false;
-  }
-  simplestk[++simplestkptr] = v;
-  return true;
+  return push_checked(simplestk, simplestkptr, SIMPLESTK_SLOTS, v, "    SIMPLE STACK FULL.  ");
 }
-
 bool push_return(laddr a) {
-  if (returnstackptr + 1 >= RETURNSTK_SLOTS) {
-    overflow_reset("    RETURN STACK FULL: TOO DEEP.  ");
-    return false;
-  }
-  returnstack[++returnstackptr] = a;
-  return true;
+  return push_checked(returnstack, returnstackptr, RETURNSTK_SLOTS, a,
+                      "    RETURN STACK FULL: TOO DEEP.  ");
 }
 
 bool simple_room(int k) { return simplestkptr + k < SIMPLESTK_SLOTS && simplestkptr + k >= 0; }
