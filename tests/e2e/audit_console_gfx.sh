@@ -4,11 +4,8 @@
 # an Alt key as byte 0, mmotion sees the mouse; lookstk with texts returns to the
 # text screen and takes its key from the console.
 set -u
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-export LC_ALL=C
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
 
 # A display of our own, so that no other test's window takes the pointer or the keys.
 xvfb_pid=""

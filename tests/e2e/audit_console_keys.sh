@@ -3,11 +3,8 @@
 # fixed messages, txt_force's commands, lookstk during a program file, and more on
 # odd line ends (stream back-end, keys from standard input).
 set -u
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-export LC_ALL=C
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
 
 # run NAME INPUT [ARGS...]: fresh drive, raw output in NAME.raw, command log in NAME.log.
 run() {

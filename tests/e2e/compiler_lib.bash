@@ -1,8 +1,6 @@
 # Shared steps of the compiler_*.sh end-to-end tests (sourced, not a test itself).
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fails=0
-export LC_ALL=C
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
 DRIVE_DIR=marlo/marlovan
 
 # put_file NAME CONTENT: a file in the working folder of the next run.
@@ -11,8 +9,7 @@ put_file() { files["$1"]=$2; }
 
 # fresh_drive: a fresh drive C: with the files given by put_file in the working folder.
 fresh_drive() {
-  rm -rf "$work/drive_c"
-  cp -r "$BUILD/drive_c" "$work/drive_c"
+  copy_drive
   mkdir -p "$work/drive_c/$DRIVE_DIR"
   local f
   for f in "${!files[@]}"; do printf '%s' "${files[$f]}" > "$work/drive_c/$DRIVE_DIR/$f"; done
@@ -28,13 +25,12 @@ run() {
   printf ' %s' "$input" > "$work/in"
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" "$@" \
       < "$work/in" > "$work/out.raw" 2>/dev/null ) || true
-  tr -d '\f' < "$work/out.raw" | sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e '1s/^HI //' > "$work/out"
+  tr -d '\f' < "$work/out.raw" | strip_echo -e '1s/^HI //' > "$work/out"
   printf '%s' "$input" | sed -e 's/\r$//' > "$work/typed"
   # lines typed at the keyboard come back as their echo; drop them
   grep -a -v -x -F -f "$work/typed" "$work/out" > "$work/got" || true
 }
 
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 # expect WHAT WANT: the output without echoes equals WANT (lines, newline-ended).
 expect() {

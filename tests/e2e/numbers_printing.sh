@@ -2,16 +2,12 @@
 # Real printing on the rich stack, the real reader through stktorich, and the
 # number words under their other names, typed at the prompt.
 set -u
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-cp -r "$BUILD/drive_c" "$work/drive_c"
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
 input="$SRC/tests/fixtures/numbers_printing.in"
-cd "$work"
-KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" < "$input" > out.raw 2>/dev/null
-sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e 's/\x0c//g' -e '1s/^HI //' out.raw > out.txt
-sed -e '1s/^ //' "$input" > typed.txt
+prompt_run "$input"
 # (the echo of a 255-character line leaves an empty line of its own)
-grep -v -x -F -f typed.txt out.txt | sed -e '/^$/d' > got.txt
+sed -i -e '/^$/d' got.txt
 cat > want.txt <<'WANT'
 2.71828182846
 2

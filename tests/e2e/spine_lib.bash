@@ -1,16 +1,14 @@
 # Shared steps of the spine_*.sh end-to-end tests (sourced, not a test itself).
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fails=0
-export LC_ALL=C
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
 
 # korva INPUT [ARGS...]: a fresh drive C:, standard input INPUT (its first byte must
 # be the dropped key), output in $work/out.raw, its echo-free form in $work/out,
 # the command log in $work/log, the exit code in $rc.
 korva() {
   local input=$1; shift
-  rm -rf "$work/drive_c" "$work/log"
-  cp -r "$BUILD/drive_c" "$work/drive_c"
+  rm -f "$work/log"
+  copy_drive
   [ -n "${PROGRAM:-}" ] && printf '%s' "$PROGRAM" > "$work/drive_c/marlo/marlovan/${PROGNAME:-PROG}.TXT"
   # the exit batch file of r and w
   printf '@echo off\r\n' > "$work/drive_c/marlo/marlovan/KORVAEND.BAT"
@@ -19,11 +17,10 @@ korva() {
   ( cd "$work" && KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/log" \
       timeout 20 "$BUILD/KORVA871" "$@" < "$work/in" > "$work/out.raw" 2>/dev/null ) || rc=$?
   # the line editor's cursor glyph and its erasing go; form feeds of cleared screens go
-  sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e 's/\x0c//g' "$work/out.raw" > "$work/out"
+  strip_echo -e 's/\x0c//g' "$work/out.raw" > "$work/out"
   touch "$work/log"
 }
 
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 # has TEXT: the output holds the line TEXT exactly.
 has_line() { grep -a -q -x -F -- "$1" "$work/out" || fail "no line '$1' in output"; }

@@ -1,8 +1,8 @@
 # Shared steps of the storage_*.sh end-to-end tests (sourced, not a test itself):
 # a fresh drive C: in a work folder, and a program file compiled and run.
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-cp -r "$BUILD/drive_c" "$work/drive_c"
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
+copy_drive
 dir="$work/drive_c/marlo/marlovan"
 
 # run_program NAME [SED-ARGS...]: KORVA871 compiles and performs the program file
@@ -13,7 +13,7 @@ run_program() {
   local name=$1; shift
   cd "$work"
   KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" "$name" < in.txt > out.raw 2>/dev/null
-  sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e 's/\x0c//g' out.raw > out.txt
+  strip_echo -e 's/\x0c//g' out.raw > out.txt
   sed -n "/COMPILING $name NOW\\.\\./,\$p" out.txt | sed -e '1d' -e '/^ *$/d' -e '/COMPILED!/d' \
     "$@" > got.txt
 }

@@ -1,14 +1,9 @@
 # Shared steps of the texts_*.sh end-to-end tests (sourced, not a test itself).
-BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fails=0
-export LC_ALL=C
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
 
 # A fresh drive C: for every run.
-fresh_drive() {
-  rm -rf "$work/drive_c"
-  cp -r "$BUILD/drive_c" "$work/drive_c"
-}
+fresh_drive() { copy_drive; }
 
 # run NAME: standard input from $work/NAME.in (a blank first), output in NAME.raw,
 # the last screen dump in NAME.dump.
@@ -24,7 +19,7 @@ run() {
 # and the echoed input lines are dropped.
 clean() {
   local name=$1
-  sed -e 's/\xb2\x08//g' -e 's/ \x08//g' -e '1s/^\x0c*HI //' "$work/$name.raw" > "$work/$name.txt"
+  strip_echo -e '1s/^\x0c*HI //' "$work/$name.raw" > "$work/$name.txt"
   sed -e '1s/^ //' "$work/$name.in" > "$work/$name.typed"
   grep -a -v -x -F -f "$work/$name.typed" "$work/$name.txt" > "$work/$name.got" || true
 }
