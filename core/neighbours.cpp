@@ -14,9 +14,9 @@ int riorunthis = 0;
 int colorizingway = 2;
 
 // Console state shared with the console words.
-__attribute__((weak)) int TEXTCOLOR = 2;
-__attribute__((weak)) int TEXTBACKGROUND = 0;
-__attribute__((weak)) int solidcursorflag = 0;
+int TEXTCOLOR = 2;
+int TEXTBACKGROUND = 0;
+int solidcursorflag = 0;
 
 // The screensaver chain; returns once a key has been pressed.
 void run_screensaver_chain() { SUPERLUCKsc(); }

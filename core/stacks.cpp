@@ -38,10 +38,10 @@ laddr a_finishfunction;
 laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func,
     lovers_for2_func, lovers_next_func, lovers_number_func, lovers_string_func,
     lovers_rich_num_func, lovers_simple_num_func, lovers_var_num_func;
-__attribute__((weak)) int32_t startaddress;
-__attribute__((weak)) int32_t start_proc_prim;
-__attribute__((weak)) int32_t var_proc_prim;
-__attribute__((weak)) int32_t stkvar_proc_prim;
+int32_t startaddress;
+int32_t start_proc_prim;
+int32_t var_proc_prim;
+int32_t stkvar_proc_prim;
 
 // ---- scratch texts --------------------------------------------------------------------------
 ctext s, enter18, enter19;
