@@ -191,16 +191,11 @@ void initvars() {
 }
 
 // ---- checked pushes on the other stacks ------------------------------------------------------
-void overflow_reset(const char* msg) {
-  tellnc(msg);
-  chichi();
-}
-
 // One checked push: raise the top index, store; on a full stack the message and the reset.
 template <class T, class V>
 static bool push_checked(T* stk, int& top, int slots, V v, const char* full) {
   if (top + 1 >= slots) {
-    overflow_reset(full);
+    lang_error(full);
     return false;
   }
   stk[++top] = v;

@@ -122,7 +122,7 @@ ctext ct_from(const char* s, int len) {
 bool push_text(ctext owned) {
   if (morenow + 1 >= STRSTK_SLOTS) {
     ct_free(owned);
-    overflow_reset("    MAIN STACK FULL.  ");
+    lang_error("    MAIN STACK FULL.  ");
     return false;
   }
   strstk[++morenow] = owned;
@@ -131,7 +131,7 @@ bool push_text(ctext owned) {
 
 bool push_copy(const uchar* src) {
   if (morenow + 1 >= STRSTK_SLOTS) {
-    overflow_reset("    MAIN STACK FULL.  ");
+    lang_error("    MAIN STACK FULL.  ");
     return false;
   }
   strstk[++morenow] = ct_copy(src);
@@ -140,7 +140,7 @@ bool push_copy(const uchar* src) {
 
 bool push_bytes(const char* p, int len) {
   if (morenow + 1 >= STRSTK_SLOTS) {
-    overflow_reset("    MAIN STACK FULL.  ");
+    lang_error("    MAIN STACK FULL.  ");
     return false;
   }
   strstk[++morenow] = ct_from(p, len);
@@ -163,7 +163,7 @@ bool push_real(double d) {
 
 bool push_truth(bool yes) {
   if (morenow + 1 >= STRSTK_SLOTS) {
-    overflow_reset("    MAIN STACK FULL.  ");
+    lang_error("    MAIN STACK FULL.  ");
     return false;
   }
   ctext t = ct_alloc(1);
@@ -313,7 +313,7 @@ void strtolowercase(const uchar* src, ctext target) {
 void produce2mainstk_slashconv(const char* str) {
   int n = str ? (int)strnlen(str, 255) : 0;
   if (morenow + 1 >= STRSTK_SLOTS) {
-    overflow_reset("    MAIN STACK FULL.  ");
+    lang_error("    MAIN STACK FULL.  ");
     return;
   }
   ctext t = ct_alloc(n);

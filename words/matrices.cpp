@@ -37,7 +37,7 @@ void SUPERLUCKpm() { SUPERLUCKpmatrix(); }
 
 static bool frame_open() {
   if (varstkptr < 0 || varstkptr > VAR_MAX - 11) {
-    overflow_reset("    VARIABLE STACK FULL.  ");
+    lang_error("    VARIABLE STACK FULL.  ");
     return false;
   }
   varstkptr += 11;

@@ -80,7 +80,7 @@ SLOT_GROUP(9) SLOT_GROUP(10) SLOT_GROUP(11)
 // Var frames.
 void SUPERLUCKvlots() {
   if (varstkptr < 0 || varstkptr + 11 > VAR_MAX) {
-    overflow_reset("    VARIABLE STACK FULL.  ");
+    lang_error("    VARIABLE STACK FULL.  ");
     return;
   }
   varstkptr += 11;
