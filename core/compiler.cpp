@@ -161,22 +161,28 @@ static bool body_is_sound(const int32_t* c, int last) {
 }
 
 // ---- the words ------------------------------------------------------------------------------
+int new_function_entry(const uchar* name) {
+  if (present_funcdefinition < 0 || present_funcdefinition + 1 >= FUNC_SLOTS) {
+    lang_error(MSG_TOO_MANY);
+    return 0;
+  }
+  int n = ++present_funcdefinition;
+  if (funcnames[n]) ct_free(funcnames[n]);
+  funcnames[n] = ct_copy(name);
+  functions[n] = 0;            // no block yet
+  compileword2[n] = 0;
+  sizes[n] = 2;
+  return n;
+}
+
 // The name handler of //sublime and //bt: the next word names the new function.
 static void sublime_name() {
   nextword_highproc = naturiststrand;
-  if (present_funcdefinition < 0 || present_funcdefinition + 1 >= FUNC_SLOTS) {
-    lang_error(MSG_TOO_MANY);
-    return;
-  }
-  int n = ++present_funcdefinition;
+  int n = new_function_entry(nextwordcf);
+  if (!n) return;
   flow_clear_labels();
-  if (funcnames[n]) ct_free(funcnames[n]);
-  funcnames[n] = ct_copy(nextwordcf);
-  functions[n] = 0;            // no block until super|
-  compileword2[n] = 0;
   healthyopenopenfreepornforall[1] = R_START;
   healthygroupopenfreepornforall = 1;
-  sizes[n] = 2;
   funcname_index_add(n);
 }
 

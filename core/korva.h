@@ -174,6 +174,9 @@ int match1(const uchar* word);           // first built-in of that name, or -1
 int match2(const uchar* word);           // newest defined function of that name, or -1
 
 // ---- compiler (core/compiler.cpp) ---------------------------------------------------------------
+// A new entry in the table of defined functions, named by a folded text, without a
+// block yet; 0 after the message and the reset when the table is full.
+int new_function_entry(const uchar* name);
 bool compile_cell(int32_t v);            // append one cell to the compile buffer (capacity checked)
 void compile_num_into_func(const uchar* word);        // number literal cells
 void compile_basicfunc_into_func(int n);              // a built-in word's cell
@@ -215,7 +218,6 @@ extern int solidcursorflag;
 
 // ---- spine additions (stacks, dictionary, reader, line editor, main loop) ------------------------
 // Stacks and tables: a message and the error reset when a capacity would be passed.
-void overflow_reset(const char* msg);    // tellnc(msg), then chichi()
 bool simple_room(int k);                 // simplestkptr + k stays inside the simple stack
 void preset_simplestk();                 // cells 0..9999 to 1
 // The routine constants copied into code items and cell 1 of functions.

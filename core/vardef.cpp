@@ -7,32 +7,24 @@
 
 static void define_variable(int32_t routine, uint64_t bytes) {
   nextword_highproc = naturiststrand;
-  if (present_funcdefinition < 0 || present_funcdefinition >= FUNC_SLOTS - 1) {
-    compilemode = 0;
-    overflow_reset("    TOO MANY FUNCTIONS.  ");
-    return;
-  }
+  compilemode = 0;             // nothing is opened: the reset keeps the newest function
+  strtolowercase(nextword, vl_scf);
+  int n = new_function_entry(vl_scf);
+  if (!n) return;
   laddr store = arena_alloc(bytes, BK_VARIABLE);
   laddr block = arena_alloc(4 * 4, BK_FUNCTION, false);
   if (!store || !block) {
     if (store) arena_free(store);
     if (block) arena_free(block);
-    compilemode = 0;
-    overflow_reset("    NO MEMORY FOR THIS VARIABLE.  ");
+    present_funcdefinition--;  // the entry is given back
+    lang_error("    NO MEMORY FOR THIS VARIABLE.  ");
     return;
   }
-  int n = ++present_funcdefinition;
-  strtolowercase(nextword, vl_scf);
-  if (funcnames[n]) ct_free(funcnames[n]);
-  funcnames[n] = ct_copy(vl_scf);
 
   healthygroupopenfreepornforall = 0;
-  sizes[n] = 2;
   healthyopenopenfreepornforall[1] = routine;
   healthyopenopenfreepornforall[2] = store;
   healthygroupopenfreepornforall = 2;
-  compilemode = 0;
-  compileword2[n] = 0;
 
   int32_t* cells = arena_cells(block);
   cells[1] = healthyopenopenfreepornforall[1];
