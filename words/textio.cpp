@@ -140,10 +140,6 @@ void SUPERLUCKreadln() {
   kgets((char*)buf_xxa, 255);
   int len = recent_xgets_len;
   if (len < 0) len = 0;
-  if (len > 254) len = 254;
-  // A line that filled the buffer has no line end: its last byte belongs to it.
-  if (len < 254 && buf_xxa[len] != 0 && buf_xxa[len] != 13 && buf_xxa[len] != 10 &&
-      buf_xxa[len + 1] == 0)
-    len++;
+  if (len > 254) len = 254;   // the line editor keeps the last byte of a full line
   push_bytes((const char*)buf_xxa, len);
 }
