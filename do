@@ -31,10 +31,12 @@ case "${1:-run}" in
   test)
     install; build
     if [ -z "${DISPLAY:-}" ]; then
-      Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+      n=97
+      while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+      Xvfb :$n -screen 0 1280x1024x24 >/dev/null 2>&1 &
       xvfb_pid=$!
       trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-      export DISPLAY=:97
+      export DISPLAY=:$n
       sleep 1
     fi
     cd build && ctest --output-on-failure -j"$(nproc)" --timeout 300 ;;
