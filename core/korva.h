@@ -269,6 +269,4 @@ extern int solidcursorflag;
 
 // ---- console words (core/console_words.cpp) --------------------------------------------------------
 void clearscr();                         // the graphics screen (to colour 0, cursor 1,1) or the text screen
-void gfxcon_attach();                    // while graphics are on: output drawn there, keys from its window
-void gfxcon_detach();
 extern const char* const TOUCH_SPACE_PROMPT;   // the page prompt of the paging words and listings
