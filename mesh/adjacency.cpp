@@ -119,30 +119,29 @@ int32_t adj_side_first(const adj_side_index* s, int32_t a, int32_t b) {
   return list < 0 ? -1 : s->head[list];
 }
 
+// Calls f(vertex, triangle) once per distinct in-range corner of each triangle, in order.
+template <class F>
+static void each_distinct_corner(const mesh_record* mesh, F f) {
+  int32_t nv = mesh->num_vertices;
+  for (int32_t i = 0; i < mesh->num_triangles; i++) {
+    const mesh_triangle& t = mesh->triangles[i];
+    int32_t c[3] = {t.corner0, t.corner1, t.corner2};
+    for (int k = 0; k < 3; k++) {
+      if (c[k] < 0 || c[k] >= nv) continue;
+      if ((k >= 1 && c[k] == c[0]) || (k == 2 && c[2] == c[1])) continue;
+      f(c[k], i);
+    }
+  }
+}
+
 void adj_vertex_build(adj_vertex_tris* a, const mesh_record* mesh) {
   int32_t nv = mesh->num_vertices;
   a->num_vertices = nv;
   a->start.assign((size_t)nv + 1, 0);
-  // counts, offsets, then data, each triangle once per distinct corner
-  for (int32_t i = 0; i < mesh->num_triangles; i++) {
-    const mesh_triangle& t = mesh->triangles[i];
-    int32_t c[3] = {t.corner0, t.corner1, t.corner2};
-    for (int k = 0; k < 3; k++) {
-      if (c[k] < 0 || c[k] >= nv) continue;
-      if ((k >= 1 && c[k] == c[0]) || (k == 2 && c[2] == c[1])) continue;
-      a->start[(size_t)c[k] + 1]++;
-    }
-  }
+  // counts, offsets, then data
+  each_distinct_corner(mesh, [&](int32_t v, int32_t) { a->start[(size_t)v + 1]++; });
   for (int32_t v = 0; v < nv; v++) a->start[(size_t)v + 1] += a->start[v];
   a->tris.assign((size_t)a->start[nv], 0);
   std::vector<int32_t> fill(a->start.begin(), a->start.end() - 1);
-  for (int32_t i = 0; i < mesh->num_triangles; i++) {
-    const mesh_triangle& t = mesh->triangles[i];
-    int32_t c[3] = {t.corner0, t.corner1, t.corner2};
-    for (int k = 0; k < 3; k++) {
-      if (c[k] < 0 || c[k] >= nv) continue;
-      if ((k >= 1 && c[k] == c[0]) || (k == 2 && c[2] == c[1])) continue;
-      a->tris[(size_t)fill[c[k]]++] = i;
-    }
-  }
+  each_distinct_corner(mesh, [&](int32_t v, int32_t i) { a->tris[(size_t)fill[v]++] = i; });
 }
