@@ -67,14 +67,7 @@ void SUPERLUCKtovi() {
   if (morenow < 1) return;
   SUPERLUCKtxt();
   prog_run(prog_pop().c_str());
-  SUPERLUCKtxt();
-  prog_run("c:");
-  prog_run("cd \\marlo\\marlovan");
-  prog_run("mode e ok");
-  prog_run("mode k ok");
-  prog_colours();
-  prog_cursor();
-  clearscr();
+  SUPERLUCKfixf();                     // txt, home folder, modes, colours, cursor, clear
   prog_cursor();
 }
 
