@@ -13,7 +13,6 @@
 #include <allegro.h>
 
 // The page prompt of the paging words and the dictionary listings.
-extern const char* const TOUCH_SPACE_PROMPT;
 const char* const TOUCH_SPACE_PROMPT = "                                 t o u c h   s p a c e  ";
 
 namespace {
