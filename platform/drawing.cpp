@@ -11,7 +11,11 @@
 // fixed-point polygons stay exact and fast there.
 static const int64_t DRAW_BOX = 16384;
 
+// The library's polygon filler keeps x in 14 integer bits: corners stay within this.
+static const int64_t DRAW_POLY_BOX = 4000;
+
 static bool draw_in_box(int64_t v) { return v >= -DRAW_BOX && v <= DRAW_BOX; }
+static bool draw_in_poly_box(int64_t v) { return v >= -DRAW_POLY_BOX && v <= DRAW_POLY_BOX; }
 
 static int draw_brush_size;   // the brush routines' size while a line is drawn
 static int draw_brush_type;
@@ -109,18 +113,18 @@ static int draw_clip_side(const double* in, int n, double* out, int axis, double
 }
 
 void draw_triangle(BITMAP* bmp, int x1, int y1, int x2, int y2, int x3, int y3, int colour) {
-  if (draw_in_box(x1) && draw_in_box(y1) && draw_in_box(x2) && draw_in_box(y2) && draw_in_box(x3) &&
-      draw_in_box(y3)) {
+  if (draw_in_poly_box(x1) && draw_in_poly_box(y1) && draw_in_poly_box(x2) && draw_in_poly_box(y2) &&
+      draw_in_poly_box(x3) && draw_in_poly_box(y3)) {
     triangle(bmp, x1, y1, x2, y2, x3, y3, colour);
     return;
   }
   double a[32] = {(double)x1, (double)y1, (double)x2, (double)y2, (double)x3, (double)y3};
   double b[32];
   int n = 3;
-  n = draw_clip_side(a, n, b, 0, (double)-DRAW_BOX, false);
-  n = draw_clip_side(b, n, a, 0, (double)DRAW_BOX, true);
-  n = draw_clip_side(a, n, b, 1, (double)-DRAW_BOX, false);
-  n = draw_clip_side(b, n, a, 1, (double)DRAW_BOX, true);
+  n = draw_clip_side(a, n, b, 0, (double)-DRAW_POLY_BOX, false);
+  n = draw_clip_side(b, n, a, 0, (double)DRAW_POLY_BOX, true);
+  n = draw_clip_side(a, n, b, 1, (double)-DRAW_POLY_BOX, false);
+  n = draw_clip_side(b, n, a, 1, (double)DRAW_POLY_BOX, true);
   if (n < 3) return;
   int pts[32];
   for (int i = 0; i < 2 * n; i++) pts[i] = (int)std::lround(a[i]);
