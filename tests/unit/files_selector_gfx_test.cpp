@@ -3,7 +3,7 @@
 // existing file (Yes, No that opens the selector again, BACK), a new name, a cancel.
 // Needs a display; without one the cases are skipped.
 #include "tests/unit/dos_fixture.h"
-#include "tests/unit/storage_fixture.h"
+#include "tests/unit/fixture.h"
 #include "platform/folders.h"
 #include "platform/modes.h"
 
@@ -17,7 +17,7 @@ struct SaveDialogTest : DosDriveTest {
   bool shown = false;
   void SetUp() override {
     DosDriveTest::SetUp();
-    storage_start();
+    lang_clear();
     write_file(c + "/DATA/A.TRI", "a\r\n");
     if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
     SUPERLUCKgraph();
