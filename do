@@ -2,6 +2,7 @@
 # ./do run   : install what is missing, build, start KORVA871 on the built drive C:
 # ./do test  : install what is missing, build, run every test (graphics under Xvfb)
 # ./do bench : install what is missing, build, run the benchmarks
+# KORVA871_WERROR=1 ./do test : the same with warnings as errors (the CI build)
 set -euo pipefail
 cd "$(dirname "$0")"
 PKGS="build-essential cmake libgtest-dev liballegro4-dev xvfb xdotool x11-apps imagemagick tmux"
@@ -19,7 +20,8 @@ install() {
 }
 
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  local werror=OFF; [ "${KORVA871_WERROR:-0}" = 1 ] && werror=ON
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_WERROR=$werror >/dev/null
   cmake --build build -j"$(nproc)"
 }
 

@@ -7,9 +7,6 @@
 #include <cstring>
 #include <vector>
 
-void flow_clear_labels();                 // core/flow.cpp
-void performer_mark_verified(laddr cell1); // core/performer.cpp
-
 namespace {
 const int BUF_LAST = COMPILEBUF_CELLS - 1;    // the last usable cell, 10,001
 const char* const MSG_TOO_LONG = "    FUNCTION TOO LONG: MORE THAN 10001 CELLS.  ";

@@ -6,13 +6,13 @@
 #include "dos/clock.h"
 #include "dos/command.h"
 #include "dos/path.h"
+#include "platform/gfxconsole.h"
+#include "platform/modes.h"
 #include <cstdio>
 #include <cstring>
-#include <cerrno>
 #include <allegro.h>
 
 // The page prompt of the paging words and the dictionary listings.
-extern const char* const TOUCH_SPACE_PROMPT;
 const char* const TOUCH_SPACE_PROMPT = "                                 t o u c h   s p a c e  ";
 
 namespace {
@@ -30,107 +30,6 @@ void cursor_from_flag() { con_setcursortype(solidcursorflag ? 1 : 2); }
 void standing_colours() {
   con_textcolor(TEXTCOLOR);
   con_textbackground(TEXTBACKGROUND);
-}
-
-// ---- the console on the graphics screen ----------------------------------------------
-int gc_col = 0, gc_row = 0;   // 0-based, in 8x8 cells
-bool gc_on = false;
-
-int gc_cols() { return screen ? SCREEN_W / 8 : 0; }
-int gc_rows() { return screen ? SCREEN_H / 8 : 0; }
-
-void gc_scroll() {
-  int h = SCREEN_H;
-  blit(screen, screen, 0, 8, 0, 0, SCREEN_W, h - 8);
-  rectfill(screen, 0, h - 8, SCREEN_W - 1, h - 1, 0);
-}
-
-// Shade and block glyphs, drawn as the text screen shows them.
-bool draw_block(int c, int x, int y, int fg, int bg) {
-  switch (c) {
-    case 0xDB: rectfill(screen, x, y, x + 7, y + 7, fg); return true;
-    case 0xDC: rectfill(screen, x, y, x + 7, y + 3, bg); rectfill(screen, x, y + 4, x + 7, y + 7, fg); return true;
-    case 0xDF: rectfill(screen, x, y, x + 7, y + 3, fg); rectfill(screen, x, y + 4, x + 7, y + 7, bg); return true;
-    case 0xDD: rectfill(screen, x, y, x + 3, y + 7, fg); rectfill(screen, x + 4, y, x + 7, y + 7, bg); return true;
-    case 0xDE: rectfill(screen, x, y, x + 3, y + 7, bg); rectfill(screen, x + 4, y, x + 7, y + 7, fg); return true;
-    case 0xB0: case 0xB1: case 0xB2:
-      for (int j = 0; j < 8; j++)
-        for (int i = 0; i < 8; i++) {
-          bool on;
-          if (c == 0xB0) on = ((i + 2 * j) % 4) == 0;
-          else if (c == 0xB1) on = ((i + j) & 1) == 0;
-          else on = ((i + 2 * j) % 4) != 0;
-          putpixel(screen, x + i, y + j, on ? fg : bg);
-        }
-      return true;
-  }
-  return false;
-}
-
-void gc_newline() {
-  gc_col = 0;
-  gc_row++;
-  if (gc_row >= gc_rows()) {
-    gc_scroll();
-    gc_row = gc_rows() - 1;
-  }
-}
-
-void gc_write(const char* s, size_t n) {
-  if (!gc_on || !screen) return;
-  int fg = con_textattr() & 15;
-  int bg = 0;
-  for (size_t i = 0; i < n; i++) {
-    int c = (uchar)s[i];
-    switch (c) {
-      case '\n': gc_newline(); continue;
-      case '\r': gc_col = 0; continue;
-      case '\b': if (gc_col > 0) gc_col--; continue;
-      case '\a': continue;
-      case '\t': {
-        int next = (gc_col / 8 + 1) * 8;
-        while (gc_col < next && gc_col < gc_cols()) {
-          rectfill(screen, gc_col * 8, gc_row * 8, gc_col * 8 + 7, gc_row * 8 + 7, bg);
-          gc_col++;
-        }
-        if (gc_col >= gc_cols()) gc_newline();
-        continue;
-      }
-    }
-    int x = gc_col * 8, y = gc_row * 8;
-    if (!draw_block(c, x, y, fg, bg)) {
-      char one[2] = {(char)c, 0};
-      if (c == 0) one[0] = ' ';
-      rectfill(screen, x, y, x + 7, y + 7, bg);
-      textout_ex(screen, font, one, x, y, fg, -1);
-    }
-    if (++gc_col >= gc_cols()) gc_newline();
-  }
-}
-
-void gc_clear() {
-  if (screen) clear_bitmap(screen);
-  gc_col = gc_row = 0;
-}
-
-int gc_kbhit() { return keypressed(); }
-
-int gc_getch() {
-  int v = readkey();
-  readkey_full = v;
-  readkey_shifts = key_shifts;
-  int c = v & 0xff;
-  if (key_shifts & KB_ALT_FLAG) c = 0;
-  return c;
-}
-
-void close_button() { simulate_keypress((KEY_ESC << 8) | 27); }
-
-// Shuts the library down: the window, its keyboard, mouse and timer go.
-void allegro_down() {
-  gfxcon_detach();
-  allegro_exit();
-  landscape_on = 0;
 }
 
 // The paging key wait: true when the key is a blank.
@@ -175,30 +74,12 @@ void show_file(bool margin) {
 // ---- helpers other parts call ------------------------------------------------------------
 void clearscr() {
   if (landscape_on) {
-    if (screen) clear_bitmap(screen);
-    gc_col = gc_row = 0;
+    if (modes_screen_on()) clear_bitmap(screen);
+    gfxcon_home();
     con_gotoxy(1, 1);
   } else {
     con_clrscr();
   }
-}
-
-// Output drawn on the graphics screen and keys from its window, while it is on.
-void gfxcon_attach() {
-  gc_on = true;
-  gc_col = gc_row = 0;
-  con_gfx_write_hook = gc_write;
-  con_gfx_clear_hook = gc_clear;
-  con_gfx_kbhit_hook = gc_kbhit;
-  con_gfx_getch_hook = gc_getch;
-}
-
-void gfxcon_detach() {
-  gc_on = false;
-  con_gfx_write_hook = nullptr;
-  con_gfx_clear_hook = nullptr;
-  con_gfx_kbhit_hook = nullptr;
-  con_gfx_getch_hook = nullptr;
 }
 
 // ---- fixed messages ------------------------------------------------------------------------
@@ -247,10 +128,7 @@ void SUPERLUCKgotoxy() {
   int32_t row = pop_int();
   int32_t col = pop_int();
   con_gotoxy(col, row);
-  if (gc_on && col >= 1 && row >= 1 && col <= gc_cols() && row <= gc_rows()) {
-    gc_col = col - 1;
-    gc_row = row - 1;
-  }
+  gfxcon_gotoxy(col, row);
 }
 
 void SUPERLUCKtextcolor() {
@@ -309,7 +187,7 @@ void SUPERLUCKmsecpause() {
 
 // ---- screens -----------------------------------------------------------------------------------
 void SUPERLUCKtxt() {
-  if (landscape_on) allegro_down();
+  if (landscape_on) modes_library_down();
   cursor_from_flag();
   standing_colours();
   con_clrscr();
@@ -334,34 +212,18 @@ void SUPERLUCKtxt_force() {
 
 void SUPERLUCKtxt2() {
   con_flush();
-  if (!landscape_on) {
-    set_uformat(U_ASCII);
-    if (!system_driver) {
-      static bool exit_registered = false;
-      int r = install_allegro(SYSTEM_AUTODETECT, &errno, exit_registered ? nullptr : atexit);
-      exit_registered = true;
-      if (r != 0) {
-        lang_error("videocard?");
-        return;
-      }
-    }
-    install_keyboard();
-    install_mouse();
-    install_timer();
-    landscape_on = -1;
+  if (!modes_library_start()) {
+    lang_error("videocard?");
+    return;
   }
   gfxcon_detach();
   set_color_depth(8);
   if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) != 0) {
-    allegro_down();                  // graphics stay off: keys and output stay on the console
+    modes_library_down();            // graphics stay off: keys and output stay on the console
     lang_error("videocard?");
     return;
   }
-  set_close_button_callback(close_button);
-  gui_fg_color = makecol(20, 30, 218);
-  gui_mg_color = makecol(0, 16, 200);
-  gui_bg_color = makecol(100, 180, 254);
-  gfxcon_attach();
+  modes_after_mode_set();
 }
 
 void SUPERLUCKtxt2test() {

@@ -103,7 +103,9 @@ void initialize_hyperc() {
     orgasm(name, fn);                                                           \
   else                                                                          \
     superactivenuditynow(name, fn);
+#define SAMEWORD WORD
 #include "core/wordtable.inc"
+#undef SAMEWORD
 #undef WORD
   funcname_index_rebuild();
 }

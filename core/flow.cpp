@@ -6,10 +6,6 @@
 #include "core/wordfuncs.h"
 #include <cstdio>
 
-bool NOWSUCCESS(int32_t v);                               // core/compiler.cpp
-int alwaysyoung();
-bool healthandcondomsgotogether(int32_t value, int64_t index);
-
 // Label positions and the offset cells of pending forward jumps (0: none).
 int akd_gl1, akd_gl2, akd_gl3, akd_gl4;
 int brownsugarbabescome, twobrownsugarbabescomesimultaneously,

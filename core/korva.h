@@ -3,10 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include "core/arena.h"    // laddr, the language address
 
 typedef unsigned char uchar;
 typedef uchar* ctext;        // counted text: byte 0 the length, characters from byte 1
-typedef int32_t laddr;       // a language address (arena address), see core/arena.h
 typedef void (*wordfn)();
 
 // ---- capacities ---------------------------------------------------------
@@ -30,6 +30,9 @@ extern int32_t* varstk;    extern int varstkptr;
 extern int32_t* simplestk; extern int simplestkptr;
 extern laddr* returnstack; extern int returnstackptr;
 extern int32_t* anastk;    extern int anastkptr;
+// Stacks and tables: a message and the error reset when a capacity would be passed.
+bool simple_room(int k);                 // simplestkptr + k stays inside the simple stack
+void preset_simplestk();                 // cells 0..9999 to 1
 
 // ---- dictionary -------------------------------------------------------------
 extern const int basics;            // 1111
@@ -39,6 +42,24 @@ extern uchar* compileword;          // 1: word n runs at compile time
 extern int amount_in_names;
 extern wordfn* wordfunctions;       // wordfunctions[n]: word function of entry n (word 1 of its item)
 laddr dict_entry_addr(int n);       // address of entry n of hypercbasics
+void initialize_hyperc();           // registers every entry of core/wordtable.inc
+int match1(const uchar* word);      // first built-in of that name, or -1
+int match2(const uchar* word);      // newest defined function of that name, or -1
+
+// Registration and lookups. Lookups use hash indexes with the results of the
+// linear walks: match1 the first built-in of a name, match2 the newest defined
+// function of a name that has a block (functions[n] != 0).
+void superactivenuditynow(const char* name, wordfn f);
+void orgasm(const char* name, wordfn f);
+extern int matcher_for_wordlist, matcher_for_wordlist2;
+int match_in_wordlist();                 // match1 on nextwordcf; 1 when found
+int match_in_wordlist2();                // match2 on nextwordcf; 1 when found
+// The compiler calls funcname_index_add(n) right after it stores funcnames[n]
+// (slots opened since the last lookup are also indexed lazily by match2).
+void funcname_index_add(int n);
+void funcname_index_rebuild();           // index slots 1..present_funcdefinition afresh
+void funcname_index_lowered();           // present_funcdefinition was lowered
+extern int commalistcounter;
 
 // ---- defined functions --------------------------------------------------------
 extern laddr* functions;            // functions[n]: arena address of cell 0 of function n's block (0: none yet)
@@ -83,8 +104,13 @@ bool is_warp_address(laddr warp);
 // cells it cannot trust); *b receives the block.
 struct BlockInfo;
 bool function_body_cell(laddr pc, BlockInfo* b);
+// The routine constants copied into code items and cell 1 of functions.
+extern int32_t startaddress, start_proc_prim, var_proc_prim, stkvar_proc_prim;
+// Marks cell 1 of a finished function as checked, so the walk trusts its cells.
+void performer_mark_verified(laddr cell1);
 
 // ---- texts ----------------------------------------------------------------------
+// Counted texts come from a pool: free them only with ct_free, never with free().
 ctext ct_alloc(int len);                 // a new block of len + 3 bytes, length byte set
 void ct_free(ctext t);
 ctext ct_copy(const uchar* src);         // a new block holding a copy of a counted text
@@ -168,10 +194,8 @@ void chichi();                           // the error reset
 void minichichi();                       // the start-up reset
 void chichitelln(const uchar* t);        // message, then reset
 void lang_error(const char* msg);        // telln(msg) then chichi()
-void initvars();
-void initialize_hyperc();
-int match1(const uchar* word);           // first built-in of that name, or -1
-int match2(const uchar* word);           // newest defined function of that name, or -1
+void chichitell(const uchar* t);         // message, then minichichi()
+void maxichichitell(const uchar* t);     // as chichitelln
 
 // ---- compiler (core/compiler.cpp) ---------------------------------------------------------------
 // A new entry in the table of defined functions, named by a folded text, without a
@@ -182,10 +206,31 @@ void compile_num_into_func(const uchar* word);        // number literal cells
 void compile_basicfunc_into_func(int n);              // a built-in word's cell
 void compile_hilevelfunc_into_func(int n);            // a defined function's cell
 void compile_highstuff_into_func(const uchar* word);  // prefixed literals, or the unknown word
+bool NOWSUCCESS(int32_t v);              // compile_cell, the name the flow words use
+bool storerich(double d);                // a real literal's two cells
+int alwaysyoung();                       // the compile buffer's fill index
+// The bounded patch store of the flow words: a message and the reset outside the buffer.
+bool healthandcondomsgotogether(int32_t value, int64_t index);
+
+// ---- control-flow words (core/flow.cpp) ------------------------------------------------------------
+void flow_clear_labels();                // no goto label set, no forward jump pending
 
 // ---- reader state (core/reader.cpp) ------------------------------------------------------------------
 extern int a_remark, a_long_remark, a_long_remark_with_file_saving;
 bool textline_nextword();                // cuts the next word of textline into nextword/nextwordcf
+extern int currentpos_intextline;
+
+// ---- the line editor and the key helpers (core/lineeditor.cpp) ---------------------------------------
+// Graphics keys while landscape_on.
+int kgets(char* buffer, int len);        // one line, at most len-1 bytes and a zero; returns 1
+int xgets(char* buffer, int len);
+void cupdate();
+int xkbhit();
+int xgetch();
+void xclear_keybuf();
+void xgotoxy(int col, int row);
+extern char textcursorchar, landscapecursorchar, textscapecursorchar;
+extern int readkey_full, readkey_shifts, recent_xgets_len, startnow, thisnow;
 
 // ---- program files and compilation pacing (core/progfile.cpp) ------------------------------------
 extern int compiledoc_active;
@@ -202,6 +247,12 @@ void compiledoc_report();                 // the error report of the reset
 extern int domorenow;                    // main loop runs while non-zero
 int korva_main(int argc, char** argv);
 void dispatch_word();                    // one word of nextword/nextwordcf, both modes
+void initvars();                         // every stack, table and scratch text, once
+extern int wantstogotou, wantstogotob, r_called;
+void finisher();                         // bye's farewell
+void sig_catcher(int sig);
+void run_screensaver_chain();            // the word sc
+void okay_sound();                       // the okay sound cascade before a keyboard line
 
 // ---- neighbouring state read by the core ------------------------------------------------------
 extern int landscape_on;
@@ -216,54 +267,6 @@ extern int colorizingway;
 extern int TEXTCOLOR, TEXTBACKGROUND;
 extern int solidcursorflag;
 
-// ---- spine additions (stacks, dictionary, reader, line editor, main loop) ------------------------
-// Stacks and tables: a message and the error reset when a capacity would be passed.
-bool simple_room(int k);                 // simplestkptr + k stays inside the simple stack
-void preset_simplestk();                 // cells 0..9999 to 1
-// The routine constants copied into code items and cell 1 of functions.
-extern int32_t startaddress, start_proc_prim, var_proc_prim, stkvar_proc_prim;
-// Counted texts come from a pool: free them only with ct_free, never with free().
-
-// Registration and lookups. Lookups use hash indexes with the results of the
-// linear walks: match1 the first built-in of a name, match2 the newest defined
-// function of a name that has a block (functions[n] != 0).
-void superactivenuditynow(const char* name, wordfn f);
-void orgasm(const char* name, wordfn f);
-extern int matcher_for_wordlist, matcher_for_wordlist2;
-int match_in_wordlist();                 // match1 on nextwordcf; 1 when found
-int match_in_wordlist2();                // match2 on nextwordcf; 1 when found
-// The compiler calls funcname_index_add(n) right after it stores funcnames[n]
-// (slots opened since the last lookup are also indexed lazily by match2).
-void funcname_index_add(int n);
-void funcname_index_rebuild();           // index slots 1..present_funcdefinition afresh
-void funcname_index_lowered();           // present_funcdefinition was lowered
-extern int commalistcounter;
-
-// The reader.
-extern int currentpos_intextline;
-
-// The line editor and the key helpers (graphics keys while landscape_on).
-int kgets(char* buffer, int len);        // one line, at most len-1 bytes and a zero; returns 1
-int xgets(char* buffer, int len);
-void cupdate();
-int xkbhit();
-int xgetch();
-void xclear_keybuf();
-void xgotoxy(int col, int row);
-extern char textcursorchar, landscapecursorchar, textscapecursorchar;
-extern int readkey_full, readkey_shifts, recent_xgets_len, startnow, thisnow;
-
-// The main loop and its exit.
-extern int wantstogotou, wantstogotob, r_called;
-void finisher();                         // bye's farewell
-void sig_catcher(int sig);
-void chichitell(const uchar* t);         // message, then minichichi()
-void maxichichitell(const uchar* t);     // as chichitelln
-void run_screensaver_chain();            // the word sc
-void okay_sound();                       // the okay sound cascade before a keyboard line
-
 // ---- console words (core/console_words.cpp) --------------------------------------------------------
 void clearscr();                         // the graphics screen (to colour 0, cursor 1,1) or the text screen
-void gfxcon_attach();                    // while graphics are on: output drawn there, keys from its window
-void gfxcon_detach();
 extern const char* const TOUCH_SPACE_PROMPT;   // the page prompt of the paging words and listings

@@ -10,8 +10,6 @@
 #include <cstring>
 #include <ctime>
 
-void clearscr();
-
 int domorenow = -1;
 int wantstogotou = 0;
 int wantstogotob = 0;

@@ -1,3 +1,4 @@
 // KORVA871: the main program.
-int korva_main(int argc, char** argv);
+#include "core/korva.h"
+
 int main(int argc, char** argv) { return korva_main(argc, argv); }

@@ -36,9 +36,9 @@ static void define_variable(int32_t routine, uint64_t bytes) {
 }
 
 // The pending-name handlers.
-void vardef_var_name() { define_variable(R_VAR, 4); }
-void vardef_stkvar_name() { define_variable(R_STKVAR, 4); }
-void vardef_varstring_name() { define_variable(R_VAR, 259); }
+static void vardef_var_name() { define_variable(R_VAR, 4); }
+static void vardef_stkvar_name() { define_variable(R_STKVAR, 4); }
+static void vardef_varstring_name() { define_variable(R_VAR, 259); }
 
 void SUPERLUCKvar_lesbos() {
   compilemode = 1;

@@ -38,7 +38,9 @@ TEST_F(RawMemTest, BlockRoundTrip) {
   poke(3, b);
   put({"16", num(a)});
   SUPERLUCKfreemem();
-  if (b != a) EXPECT_EQ(peek(b), "3");
+  if (b != a) {
+    EXPECT_EQ(peek(b), "3");
+  }
 }
 
 TEST_F(RawMemTest, GetmemOfZeroOrLessNamesTheTextStackReadOnly) {
