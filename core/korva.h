@@ -261,7 +261,6 @@ extern int quietok;
 extern int qq_mode;
 extern char* currentfilepathetc2;        // 512 bytes
 extern int onthemarket;
-extern void* ananow;
 extern int riorunthis;
 extern int colorizingway;
 extern int TEXTCOLOR, TEXTBACKGROUND;

@@ -9,7 +9,6 @@ int quietok = 0;
 int qq_mode = 0;
 char* currentfilepathetc2 = nullptr;   // 512 bytes, made by initvars
 int onthemarket = 0;
-void* ananow = nullptr;
 int riorunthis = 0;
 int colorizingway = 2;
 

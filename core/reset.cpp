@@ -3,6 +3,7 @@
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 #include "dos/speaker.h"
+#include "mesh/mesh.h"
 
 static void empty_all_stacks() {
   while (morenow > 0) pop_drop();
@@ -39,8 +40,8 @@ void chichi() {
   viscomp = 0;
   compfast = -1;
   comppausedalittle = 30;
-  // 2. the modeller's mesh
-  ananow = nullptr;
+  // 2. the modeller's mesh, and its selection with it
+  mesh_forget_current();
   riorunthis = 0;
   colorizingway = 2;
   // 3. green on black

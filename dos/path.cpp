@@ -357,7 +357,8 @@ int dos_walk(const char* dosfolder,
       unsigned long long size = 0;
       if (!folder) {
         struct stat fs;
-        size = stat(eh.c_str(), &fs) == 0 ? (unsigned long long)fs.st_size : (unsigned long long)st.st_size;
+        if (stat(eh.c_str(), &fs) != 0) size = (unsigned long long)st.st_size;
+        else if (!S_ISDIR(fs.st_mode)) size = (unsigned long long)fs.st_size;   // a link to a folder: 0
       }
       bool sep = !shown.empty() && (shown.back() == '/' || shown.back() == '\\');
       items.push_back({eh, shown + (sep ? "" : "/") + n, folder, size});

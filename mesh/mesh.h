@@ -49,11 +49,17 @@ extern mesh_record* ananow;     // the current mesh, or nullptr
 extern mesh_record* mesh_copy;  // the clipboard mesh, or nullptr
 
 // Fatal reports. The modeller installs its alert boxes here; the defaults print the
-// message to standard output and end the program with exit code 1.
+// message to standard output ("\n%s\n") and end the program with exit code 1.
 // mesh_fatal_report: "??? vertex space", "??? triangle space!" (reqfree).
-// mesh_fatal_memory: the array allocation of a new record failed (reqfree2).
+// mesh_fatal_memory: the array allocation of a new record failed (reqfree2); prints nothing.
+// Neither returns (a hook that returns is followed by exit(1)).
 extern void (*mesh_fatal_report)(const char* message);
 extern void (*mesh_fatal_memory)();
+// The busy pointer around long operations; nullptr = nothing shown (the default).
+extern void (*mesh_busy_begin)();
+extern void (*mesh_busy_end)();
+void mesh_busy_on();   // calls mesh_busy_begin when set
+void mesh_busy_off();  // calls mesh_busy_end when set
 
 // Record. new_mesh returns nullptr when the record itself cannot be had; a failed array
 // allocation is fatal (mesh_fatal_memory).
@@ -63,30 +69,24 @@ void delete_mesh(mesh_record* mesh);
 // Empties the mesh in place (counts 0, initial view), as New and undo do.
 void mesh_empty(mesh_record* mesh);
 
+// The current mesh. mesh_ensure_current makes ananow with the modeller's capacities and
+// the initial view when there is none (and empties the selection); returns ananow.
+// mesh_forget_current is the language reset's step: ananow becomes nullptr and the
+// selection is emptied; the old record is released at the next mesh_ensure_current.
+mesh_record* mesh_ensure_current();
+void mesh_forget_current();
+
 // Elements. Single appends past capacity end the program through mesh_fatal_report.
 int32_t new_vertex(mesh_record* mesh, float x, float y, float z, int32_t flags);
 int32_t new_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c, int32_t orient);
 int32_t new_triangle_o(mesh_record* mesh, int32_t a, int32_t b, int32_t c);
+// Out-of-range indices change nothing (delete_vertex then returns num_vertices).
 void delete_triangle(mesh_record* mesh, int32_t t);
 int32_t delete_vertex(mesh_record* mesh, int32_t v);
-void remove_duplicate_triangles(mesh_record* mesh);
-int32_t add_mesh_to_mesh(mesh_record* dest, const mesh_record* src);
-int32_t divide_triangle_mesh(mesh_record* mesh);
-void insert_vertex(mesh_record* mesh, int32_t a, int32_t b, float x, float y, float z);
-
-// Geometry helpers.
-float vdot(float ax, float ay, float az, float bx, float by, float bz);
-void vcross(float ax, float ay, float az, float bx, float by, float bz, float* ox, float* oy,
-            float* oz);
-float vlength(float x, float y, float z);
-void vnormalize(float* x, float* y, float* z);
-float vtx2vtx_dist(const mesh_record* mesh, int32_t i, int32_t j);
-void triangle_normal_V(mesh_vertex a, mesh_vertex b, mesh_vertex c, float out[3]);
-void mesh_CG(const mesh_record* mesh, float out[3]);
-void get_mesh_extent(const mesh_record* mesh, float* maxx, float* maxy, float* maxz,
-                     float* minx, float* miny, float* minz);
-float DistPointToSegment2d(float px, float py, float ax, float ay, float bx, float by);
 int triangle_has_vertex_p(const mesh_record* mesh, int32_t t, int32_t v);
 int vertex_used_p(const mesh_record* mesh, int32_t v);
 int32_t find_triangle_in_mesh(const mesh_record* mesh, int32_t a, int32_t b, int32_t c);
 void reverse_triangle(mesh_triangle* t);
+
+#include "mesh/meshops.h"
+#include "mesh/geometry.h"

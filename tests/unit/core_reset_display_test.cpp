@@ -1,6 +1,8 @@
 // The error reset, the start-up reset, the paced output and the stack display words.
 #include "tests/unit/core_fixture.h"
 #include "dos/clock.h"
+#include "mesh/mesh.h"
+#include "mesh/select.h"
 
 TEST_F(CoreTest, ErrorResetPutsEverythingAtRest) {
   put_texts({"a", "b"});
@@ -15,7 +17,10 @@ TEST_F(CoreTest, ErrorResetPutsEverythingAtRest) {
   viscomp = -1;
   compfast = 0;
   comppausedalittle = 200;
-  ananow = (void*)&ananow;
+  ananow = new_mesh(10, 10, 10, Initial_v, Initial_r, Initial_scale);
+  new_vertex(ananow, 1, 2, 3, 0);
+  select_init();
+  add_to_selected(0, 0);
   riorunthis = 3;
   colorizingway = 1;
   a_remark = a_long_remark = a_long_remark_with_file_saving = -1;
@@ -37,6 +42,8 @@ TEST_F(CoreTest, ErrorResetPutsEverythingAtRest) {
   EXPECT_EQ(compfast, -1);
   EXPECT_EQ(comppausedalittle, 30);
   EXPECT_EQ(ananow, nullptr);
+  EXPECT_EQ(num_selected, 0);                   // no entry may point into a forgotten mesh
+  EXPECT_EQ(vertex_in_selected(0), -1);
   EXPECT_EQ(riorunthis, 0);
   EXPECT_EQ(colorizingway, 2);
   EXPECT_EQ(a_remark | a_long_remark | a_long_remark_with_file_saving, 0);
@@ -65,16 +72,18 @@ TEST_F(CoreTest, StartupResetLeavesPerformanceAndModeller) {
   push_simple(4);
   simplestk[100] = 0;
   performingaddress = 77;
-  ananow = (void*)&ananow;
+  mesh_record* mesh = new_mesh(10, 10, 10, Initial_v, Initial_r, Initial_scale);
+  ananow = mesh;
   a_long_remark = -1;
   capture([] { minichichi(); });
   EXPECT_EQ(morenow + simplestkptr, 0);
   EXPECT_EQ(simplestk[100], 1);
   EXPECT_EQ(performingaddress, 77);
-  EXPECT_EQ(ananow, (void*)&ananow);
+  EXPECT_EQ(ananow, mesh);
   EXPECT_EQ(a_long_remark, -1);
   performingaddress = 0;
   ananow = nullptr;
+  delete_mesh(mesh);
   a_long_remark = 0;
 }
 

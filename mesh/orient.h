@@ -1,0 +1,19 @@
+// Orientation of triangles so that neighbours run their shared sides oppositely.
+#pragma once
+#include <cstdint>
+#include "mesh/mesh.h"
+
+struct adj_side_index;
+
+void clear_all_orientflags(mesh_record* mesh);
+// Orients triangle t against the first oriented neighbour on side a-b, else b-c, else
+// c-a (reversing t when that neighbour runs the side the same way); 1 when found.
+int try_orient_triangle_w_neighbors(mesh_record* mesh, int32_t t);
+// The same answer through a side index that holds the mesh's triangles (the readers
+// keep one while they append).
+int orient_triangle_indexed(mesh_record* mesh, int32_t t, const adj_side_index* sides);
+// Spreads t's orientation depth first over everything reachable (explicit stack, in
+// the order of the scan: side a-b, b-c, c-a; triangles in index order).
+void freeagain_orient(mesh_record* mesh, int32_t t);
+// Clears all flags, then orients each piece after its lowest-numbered triangle; 0.
+int try_orient(mesh_record* mesh);

@@ -1,0 +1,116 @@
+// Text-file words on a temporary drive: the operand rule, the pump's line ends,
+// and which names reach one file.
+#include "tests/unit/dos_fixture.h"
+#include "tests/unit/storage_fixture.h"
+#include "dos/fileid.h"
+#include "platform/textfiles.h"
+
+namespace {
+
+struct FilesTest : DosDriveTest {
+  std::string dir;
+  void SetUp() override {
+    DosDriveTest::SetUp();
+    storage_start();
+    storage_clear();
+    dir = c + "/Marlo/MarloVan";
+    ASSERT_TRUE(change_dos_folder("C:\\MARLO\\MARLOVAN"));
+    write_file(dir + "/a.txt", "one\ntwo\n");
+  }
+  void TearDown() override {
+    storage_clear();
+    DosDriveTest::TearDown();
+  }
+  bool host_exists(const std::string& name) {
+    struct stat st;
+    return stat((dir + "/" + name).c_str(), &st) == 0;
+  }
+};
+
+// With fewer texts than a word takes, the stack stays and no file is made.
+TEST_F(FilesTest, FewerTextsThanTakenChangeNothing) {
+  struct Case { const char* name; wordfn w; Texts in; };
+  const Case cases[] = {
+      {"appendix", SUPERLUCKappendix, {"a.txt", "out.txt"}},
+      {"tripendix", SUPERLUCKtripendix, {"a.txt", "a.txt", "out.txt"}},
+      {"quadrupendix", SUPERLUCKquadrupendix, {"a.txt", "a.txt", "a.txt", "out.txt"}},
+      {"file2upc", SUPERLUCKfile2upc, {"out.txt"}},
+      {"txt2new", SUPERLUCKtxt2new, {"a"}},
+      {"tohtml", SUPERLUCKtohtml, {}},
+      {"alreadyfile", SUPERLUCKalreadyfile, {}},
+      {"countlines", SUPERLUCKcountlines, {}},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(run(k.w, k.in), k.in) << k.name;
+    EXPECT_FALSE(host_exists("out.txt")) << k.name;
+    EXPECT_FALSE(host_exists("a.NEW")) << k.name;
+  }
+}
+
+// Empty names: alreadyfile and tohtml leave them; the others take their names.
+TEST_F(FilesTest, EmptyNames) {
+  EXPECT_EQ(run(SUPERLUCKalreadyfile, {"x", ""}), (Texts{"x", ""}));
+  EXPECT_EQ(run(SUPERLUCKtohtml, {""}), (Texts{""}));
+  EXPECT_EQ(run(SUPERLUCKappendix, {"a.txt", "a.txt", ""}), Texts{});
+  EXPECT_EQ(run(SUPERLUCKcountlines, {""}), (Texts{"0", "0", "0"}));
+  EXPECT_EQ(run(SUPERLUCKtxt2new, {"", "123"}), Texts{});
+}
+
+std::string pumped;
+void pump_record() { pumped += (char)ch14; pumped += (char)ch13; }
+
+// Every kind of line end reaches the routine as one line feed; the pair of
+// characters recorded is (handed on, the one before it).
+TEST_F(FilesTest, PumpLineEnds) {
+  struct Case { std::string in, want; };
+  const Case cases[] = {
+      {"ab", "a ba"},
+      {"a\r\nb", "a \nab\n"},
+      {"a\nb", "a \nab\n"},
+      {"a\rb", "a \nab\r"},
+      {"\r\r\n\n", "\n \n\n"},
+      {"a\r\r\nb", "a \nab\n"},
+      {"x\xffy", "x "},
+      {"", ""},
+  };
+  for (const Case& k : cases) {
+    write_file(dir + "/p.txt", k.in);
+    pumped.clear();
+    varia_intextfile = open_varia("p.txt", "rt");
+    ASSERT_NE(varia_intextfile, nullptr);
+    extra_performer1 = pump_record;
+    read_varia();
+    EXPECT_EQ(pumped, k.want) << testing::PrintToString(k.in);
+    EXPECT_EQ(varia_intextfile, nullptr);
+  }
+}
+
+// Names cut to 250 characters before an extension is added.
+TEST_F(FilesTest, LongNamesAreCut) {
+  std::string base(250, 'n');
+  write_file(dir + "/" + base + ".txt", "q\n");
+  EXPECT_EQ(run(SUPERLUCKtohtml, {base + "zzzz"}), Texts{});
+  EXPECT_TRUE(host_exists(base + ".htm"));
+  EXPECT_EQ(run(SUPERLUCKalreadyfile, {base + ".txt"}), (Texts{"n"}));
+}
+
+TEST_F(FilesTest, SameFileByDeviceAndInode) {
+  write_file(dir + "/b.txt", "b\n");
+  ASSERT_EQ(symlink((dir + "/b.txt").c_str(), (dir + "/link.txt").c_str()), 0);
+  struct Case { const char* a; const char* b; bool same; };
+  const Case cases[] = {
+      {"a.txt", "A.TXT", true},
+      {"a.txt", "C:\\MARLO\\MARLOVAN\\a.txt", true},
+      {"a.txt", "./../marlovan/a.txt", true},
+      {"b.txt", "link.txt", true},
+      {"a.txt", "b.txt", false},
+      {"a.txt", "missing.txt", false},
+      {"missing.txt", "missing.txt", false},
+      {"", "", false},
+  };
+  for (const Case& k : cases) EXPECT_EQ(dos_same_file(k.a, k.b), k.same) << k.a << " " << k.b;
+  EXPECT_TRUE(dos_is_folder("C:\\MARLO"));
+  EXPECT_FALSE(dos_is_folder("a.txt"));
+}
+
+}  // namespace
