@@ -1,7 +1,6 @@
 // The modeller's set-up roads, the layout file, the datafile, the pointer and the
 // interactive loop over the dialog.
 #include "modeller/setup.h"
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "modeller/menus.h"
 #include "modeller/view3d.h"
 #include "modeller/wordbridge.h"
+#include "platform/palettes.h"
 
 int bigactualsales = -1;
 int SCREENWIDE = 1024, SCREENHIGH = 768, VIEWS_WIDTH = 383, VIEWS_HEIGHT = 383;
@@ -33,7 +33,6 @@ const char* def_ini_filename = "triangle.ini";
 const char* def_dat_filename = "qx.dat";
 
 static const int affirmed_w = 1024, affirmed_h = 768;
-static const int red_bottom = 64, red_top = 95;   // the red shading range
 static const char* const more_ram = "YOUR PC MUST HAVE MORE FREE RAM!!!";
 
 const char* balletfeet_pointer_data =
@@ -130,30 +129,17 @@ DATAFILE* qxdat_load(const char* path) {
 }
 
 // ---- library and pointer ------------------------------------------------------------------------
-static void setup_close_button() { simulate_keypress((KEY_ESC << 8) | 27); }
-
 [[noreturn]] static void setup_mode_failure(int w, int h, int depth) {
-  printf("Error setting video mode %dx%dx%d:\n%s\n", w, h, depth, allegro_error);
+  printf("Error setting video mode %dx%dx%d:\n%s\n", w, h, depth,
+         allegro_error[0] ? allegro_error : "Unable to find a suitable graphics driver");
   fflush(stdout);
   exit(1);
 }
 
-// The library installed (once), as the graphics words do.
-static bool setup_library() {
-  if (system_driver) return true;
-  set_uformat(U_ASCII);
-  static bool exit_registered = false;
-  int r = install_allegro(SYSTEM_AUTODETECT, &errno, exit_registered ? nullptr : atexit);
-  exit_registered = true;
-  return r == 0;
-}
+static bool setup_library() { return system_driver && wb_landscape() ? true : wb_library_start(); }
 
 int init(int w, int h, int depth, int windowed) {
   if (!setup_library()) setup_mode_failure(w, h, depth);
-  install_keyboard();
-  install_mouse();
-  install_timer();
-  wb_set_landscape(-1);
   if (depth == 0) {
     int desk = windowed ? desktop_color_depth() : 0;
     depth = desk > 0 ? desk : 8;
@@ -162,7 +148,7 @@ int init(int w, int h, int depth, int windowed) {
   bool ok = (windowed && set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) == 0) ||
             set_gfx_mode(GFX_AUTODETECT, w, h, 0, 0) == 0;
   if (!ok) setup_mode_failure(w, h, depth);
-  set_close_button_callback(setup_close_button);
+  wb_after_mode_set();
   gui_fg_color = makecol(0, 0, 0);
   gui_mg_color = makecol(127, 127, 127);
   gui_bg_color = makecol(255, 255, 255);
@@ -212,16 +198,16 @@ static void setup_colour_tables() {
 
 static void setup_road(bool word_road) {
   // shading range and first dialog colours
-  ShadingPaletteBottom = red_bottom;
-  ShadingPaletteTop = red_top;
+  ShadingPaletteBottom = RedScaleBottom;
+  ShadingPaletteTop = RedScaleTop;
   gui_fg_color = 0;
   gui_bg_color = 230;
   read_ini_file(def_ini_filename);
   if (word_road) {
     wb_txt_force();
     wb_graph();
+    if (!wb_screen_on()) setup_mode_failure(affirmed_w, affirmed_h, 8);
   }
-  if (!setup_library()) setup_mode_failure(affirmed_w, affirmed_h, 8);
   // the busy pointer's data needs no locking here: the timer runs on a thread
 
   // the datafile
@@ -229,7 +215,7 @@ static void setup_road(bool word_road) {
   if (!d) reqfree(def_dat_filename, nullptr);
   if (allegrodata) unload_datafile(allegrodata);
   allegrodata = d;
-  set_palette(static_cast<RGB*>(d[3].dat));
+  wb_set_palette(static_cast<RGB*>(d[3].dat));
   notribmp = static_cast<BITMAP*>(d[2].dat);
   threenotribmp = static_cast<BITMAP*>(d[4].dat);
   threetribmp = static_cast<BITMAP*>(d[5].dat);
@@ -328,15 +314,11 @@ void extrainit() {
 
 void anainit1() {
   if (!setup_library()) setup_mode_failure(affirmed_w, affirmed_h, 8);
-  install_keyboard();
-  install_mouse();
-  install_timer();
-  wb_set_landscape(-1);
   set_color_depth(8);
   if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, affirmed_w, affirmed_h, 0, 0) != 0 &&
       set_gfx_mode(GFX_AUTODETECT, affirmed_w, affirmed_h, 0, 0) != 0)
     setup_mode_failure(affirmed_w, affirmed_h, 8);
-  set_close_button_callback(setup_close_button);
+  wb_after_mode_set();
   wb_set_landscape(-1);
   wb_set_onthemarket(-1);
   extrainit();
@@ -370,6 +352,7 @@ void APPROVEtriang() {
   modeller_set_viewport();
   setup_pointer_on();
   setup_open_player();
+  wb_flush();
   int quiet = 0;
   while (update_dialog(editor_player)) {
     setup_pointer_back(true);

@@ -212,7 +212,7 @@ double view3d_scale_factor(int my, int height) {
   return std::exp2(-(double)my / (double)height);
 }
 
-int view3d_click(DIALOG* d) {
+int view3d_click(DIALOG*) {
   if (!ananow) return D_O_K;
   int mx, my;
   get_mouse_mickeys(&mx, &my);

@@ -5,7 +5,7 @@
 #include "modeller/setup.h"
 #include "modeller/view3d.h"
 
-int incomeoncurrency(int msg, DIALOG* d, int c) {
+int incomeoncurrency(int msg, DIALOG* d, int) {
   int view = d->d1;
   if (msg == MSG_DRAW) {
     if (view == 4) view3d_draw(false);

@@ -7,7 +7,10 @@
 #include "core/korva.h"
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
+#include "dos/console.h"
 #include "dos/path.h"
+#include "platform/modes.h"
+#include "platform/palettes.h"
 
 void wb_txt_force() { SUPERLUCKtxt_force(); }
 void wb_graph() { SUPERLUCKgraph(); }
@@ -36,10 +39,12 @@ int wb_tenths() { return (int)(clock91() * 10 / 91); }
 void wb_sleep_ms(int ms) { delay_ms(ms); }
 long long wb_now_us() { return monotonic_us(); }
 
-void wb_palette_from_hardware() {
-  PALETTE p;
-  get_palette(p);
-}
+void wb_palette_from_hardware() { pal_get(the_palette); }
+void wb_set_palette(const RGB* p) { pal_set(p); }
+bool wb_library_start() { return modes_library_start(); }
+void wb_after_mode_set() { modes_after_mode_set(); }
+bool wb_screen_on() { return modes_screen_on(); }
+void wb_flush() { con_flush(); }
 
 bool wb_host_path(const char* dospath, char* out, int size) {
   std::string host;

@@ -1,6 +1,7 @@
 // The modeller's door to the language program: the words and core state its set-up
 // and spin loops use, so the rest of the modeller needs no core header.
 #pragma once
+#include <allegro.h>
 
 void wb_txt_force();
 void wb_graph();
@@ -21,5 +22,12 @@ int wb_tenths();                // process clock in tenths of a second
 void wb_sleep_ms(int ms);
 long long wb_now_us();            // monotonic microseconds
 void wb_palette_from_hardware();   // the hardware palette into the working palette
+void wb_set_palette(const RGB* p);  // a whole record as the current palette
+// The library with keyboard, mouse and timer (landscape_on -1); false when it cannot start.
+bool wb_library_start();
+// After a mode set: close button, palette state, dialog colours, console on the screen.
+void wb_after_mode_set();
+bool wb_screen_on();
+void wb_flush();                  // console output written out
 // Host path of a DOS path (relative to the current folder); false when unmapped.
 bool wb_host_path(const char* dospath, char* out, int size);
