@@ -163,22 +163,20 @@ std::string dos_clock_text(const struct tm& t, bool centis, int cs) {
 }  // namespace
 
 // ---- internal commands ------------------------------------------------------------------
-int cmd_cd(const std::string& arg, Sink& out) {
-  std::string a = trim(arg);
+int cmd_cd(const std::vector<std::string>& words, Sink& out) {
+  std::string a = words.empty() ? std::string() : words[0];
   if (a.empty() || (a.size() == 2 && a[1] == ':')) {
     char d = a.empty() ? current_drive() : (char)toupper((unsigned char)a[0]);
     if (!drive_exists(d)) { out.put("Invalid drive\n"); return 1; }
     out.put(std::string(1, d) + ":" + current_dos_folder(d) + "\n");
     return 0;
   }
-  std::vector<std::string> w = split_blanks(a);
-  if (!change_dos_folder(w[0])) { out.put("Invalid directory\n"); return 1; }
+  if (!change_dos_folder(a)) { out.put("Invalid directory\n"); return 1; }
   return 0;
 }
 
-int cmd_dir(const std::string& arg, Sink& out) {
-  std::string path;
-  for (const std::string& w : split_blanks(arg)) if (w[0] != '/') { path = w; break; }
+int cmd_dir(const std::vector<std::string>& words, Sink& out) {
+  std::string path = words.empty() ? std::string() : words[0];
   std::string folder, pattern, dosfolder;
   if (!split_pattern(path, &folder, &pattern, &dosfolder)) { out.put("Invalid drive\n"); return 1; }
   out.put(std::string(" Volume in drive ") + dosfolder[0] + " has no label\n");
@@ -224,9 +222,7 @@ static bool copy_into(const std::string& src, FILE* dst) {
   return ok;
 }
 
-int cmd_copy(const std::string& arg, Sink& out) {
-  std::vector<std::string> names;
-  for (const std::string& w : split_blanks(arg)) if (w[0] != '/') names.push_back(w);
+int cmd_copy(const std::vector<std::string>& names, Sink& out) {
   if (names.empty()) { out.put("Required parameter missing\n"); return 1; }
   std::string folder, pattern, dosfolder;
   if (!split_pattern(names[0], &folder, &pattern, &dosfolder)) { out.put("Invalid drive\n"); return 1; }

@@ -24,9 +24,11 @@ struct Sink {
   void put(const std::string& s);
 };
 
-int cmd_cd(const std::string& arg, Sink& out);
-int cmd_dir(const std::string& arg, Sink& out);
-int cmd_copy(const std::string& arg, Sink& out);
+// CD, DIR and COPY take the words after the command's name (DIR and COPY
+// without their switches).
+int cmd_cd(const std::vector<std::string>& words, Sink& out);
+int cmd_dir(const std::vector<std::string>& words, Sink& out);
+int cmd_copy(const std::vector<std::string>& words, Sink& out);
 int cmd_time(const std::string& arg, Sink& out, bool input_redirected);
 int cmd_echo(const std::string& rest, Sink& out);
 

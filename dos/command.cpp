@@ -31,20 +31,56 @@ struct Redir {
   bool has_out = false, has_in = false;
 };
 
+// A command line as the interpreter reads it: a character with LIT set came from a
+// text handed in as data, and is never a blank, an operator or a switch.
+typedef std::u32string MLine;
+const char32_t LIT = 0x100;
+
+MLine m_syntax(const std::string& s) {
+  MLine m;
+  for (char c : s) m += (char32_t)(unsigned char)c;
+  return m;
+}
+std::string m_plain(const MLine& m) {
+  std::string s;
+  for (char32_t c : m) s += (char)(c & 0xFF);
+  return s;
+}
+bool m_blank(char32_t c) { return c < LIT && is_blank((char)c); }
+MLine m_trim(const MLine& s) {
+  size_t a = 0, b = s.size();
+  while (a < b && m_blank(s[a])) a++;
+  while (b > a && m_blank(s[b - 1])) b--;
+  return s.substr(a, b - a);
+}
+// Words at the syntax blanks; a word that begins with a syntax '/' is a switch.
+std::vector<std::string> m_split(const MLine& s, bool drop_switches) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && m_blank(s[i])) i++;
+    size_t j = i;
+    while (j < s.size() && !m_blank(s[j])) j++;
+    if (j > i && !(drop_switches && s[i] == '/')) out.push_back(m_plain(s.substr(i, j - i)));
+    i = j;
+  }
+  return out;
+}
+
 // Takes >, >> and < with their file names out of the line.
-std::string take_redirections(const std::string& line, Redir* r) {
-  std::string rest;
+MLine take_redirections(const MLine& line, Redir* r) {
+  MLine rest;
   size_t i = 0;
   while (i < line.size()) {
-    char c = line[i];
+    char32_t c = line[i];
     if (c == '>' || c == '<') {
       bool app = false;
       size_t j = i + 1;
       if (c == '>' && j < line.size() && line[j] == '>') { app = true; j++; }
-      while (j < line.size() && is_blank(line[j])) j++;
+      while (j < line.size() && m_blank(line[j])) j++;
       size_t k = j;
-      while (k < line.size() && !is_blank(line[k]) && line[k] != '>' && line[k] != '<') k++;
-      std::string name = line.substr(j, k - j);
+      while (k < line.size() && !m_blank(line[k]) && line[k] != '>' && line[k] != '<') k++;
+      std::string name = m_plain(line.substr(j, k - j));
       if (c == '>') { r->out = name; r->append = app; r->has_out = true; }
       else { r->in = name; r->has_in = true; }
       i = k;
@@ -199,25 +235,27 @@ bool g_chain = false;                 // a batch line started another batch
 std::string g_chain_host;
 std::vector<std::string> g_chain_params;
 
-std::string substitute(const std::string& line, const std::vector<std::string>& params) {
-  std::string r;
+// %0..%9 are the batch file's parameters; they are put in as data.
+MLine substitute(const std::string& line, const std::vector<std::string>& params) {
+  MLine r;
   for (size_t i = 0; i < line.size(); i++) {
     if (line[i] == '%' && i + 1 < line.size()) {
       char c = line[i + 1];
       if (c == '%') { r += '%'; i++; continue; }
       if (c >= '0' && c <= '9') {
         size_t n = (size_t)(c - '0');
-        if (n < params.size()) r += params[n];
+        if (n < params.size())
+          for (char p : params[n]) r += LIT | (unsigned char)p;
         i++;
         continue;
       }
     }
-    r += line[i];
+    r += (unsigned char)line[i];
   }
   return r;
 }
 
-int interpret(const std::string& line);
+int interpret(const MLine& line);
 
 int run_batch(const std::string& host, const std::string& name, const std::vector<std::string>& args) {
   bool top = g_batch == nullptr;
@@ -249,15 +287,15 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
     g_batch = &b;
     g_chain = false;
     while (b.next < b.lines.size() && !g_chain) {
-      std::string l = substitute(b.lines[b.next++], b.params);
-      std::string t = trim(l);
-      if (t.empty() || t[0] == ':') continue;       // labels
+      MLine l = m_trim(substitute(b.lines[b.next++], b.params));
+      std::string t = m_plain(l);
+      if (t.empty() || l[0] == ':') continue;       // labels
       command_log("BAT " + t);
-      if (t[0] != '@' && g_echo) {
+      if (l[0] != '@' && g_echo) {
         std::string prompt = std::string(1, current_drive()) + ":" + current_dos_folder() + ">";
         con_puts(("\n" + prompt + t + "\n").c_str());
       }
-      code = interpret(t);
+      code = interpret(l);
     }
     g_batch = outer;
     if (!g_chain) break;
@@ -310,12 +348,12 @@ int start_program(const std::string& name, const std::vector<std::string>& args,
 }
 
 // The internal command a line begins with, and the text after its name.
-bool internal_name(const std::string& line, std::string* name, std::string* rest) {
+bool internal_name(const MLine& line, std::string* name, MLine* rest) {
   static const char* names[] = {"CD", "CHDIR", "MODE", "DIR", "COPY", "TIME", "CLS", "ECHO", "REM"};
   size_t n = 0;
-  while (n < line.size() && isalpha((unsigned char)line[n])) n++;
-  std::string w = line.substr(0, n);
-  if (n < line.size() && !(is_blank(line[n]) || strchr("\\/.;,=+:", line[n]))) return false;
+  while (n < line.size() && line[n] < LIT && isalpha((int)line[n])) n++;
+  std::string w = m_plain(line.substr(0, n));
+  if (n < line.size() && !(m_blank(line[n]) || (line[n] < LIT && strchr("\\/.;,=+:", (int)line[n])))) return false;
   for (const char* c : names)
     if (ieq(w, c)) { *name = upper(w); *rest = line.substr(n); return true; }
   return false;
@@ -334,26 +372,28 @@ bool confirm(const std::string& line) {
   }
 }
 
-int interpret(const std::string& raw) {
-  std::string line = trim(raw);
-  while (!line.empty() && line[0] == '@') line = trim(line.substr(1));
+int interpret(const MLine& raw) {
+  MLine line = m_trim(raw);
+  while (!line.empty() && line[0] == '@') line = m_trim(line.substr(1));
   if (line.empty()) return 0;
   if (line[0] == '?') {
-    line = trim(line.substr(1));
-    if (line.empty() || !confirm(line)) return 0;
+    line = m_trim(line.substr(1));
+    if (line.empty() || !confirm(m_plain(line))) return 0;
   }
-  std::string name, rest;
+  std::string name;
+  MLine rest;
   bool internal = internal_name(line, &name, &rest);
   if (internal && name == "REM") return 0;
 
   Redir r;
-  std::string cmd = take_redirections(line, &r);
+  MLine cmd = take_redirections(line, &r);
   if (internal) internal_name(cmd, &name, &rest);
-  std::vector<std::string> words = split_blanks(cmd);
+  std::vector<std::string> words = m_split(cmd, false);
   if (words.empty()) return 0;
 
   // drive change: exactly a letter and a colon
-  if (!internal && words[0].size() == 2 && words[0][1] == ':' && isalpha((unsigned char)words[0][0])) {
+  if (!internal && cmd.size() >= 2 && words[0].size() == 2 && cmd[0] < LIT && cmd[1] == ':' &&
+      isalpha((unsigned char)words[0][0])) {
     if (!set_current_drive(words[0][0])) { con_puts("Invalid drive\n"); return 1; }
     return 0;
   }
@@ -371,13 +411,13 @@ int interpret(const std::string& raw) {
     }
   }
   int code = 0;
-  if (name == "CD" || name == "CHDIR") code = cmd_cd(rest, out);
+  if (name == "CD" || name == "CHDIR") code = cmd_cd(m_split(rest, false), out);
   else if (name == "MODE") { con_resume(); con_refresh(); }
-  else if (name == "DIR") code = cmd_dir(rest, out);
-  else if (name == "COPY") code = cmd_copy(rest, out);
-  else if (name == "TIME") code = cmd_time(rest, out, r.has_in);
+  else if (name == "DIR") code = cmd_dir(m_split(rest, true), out);
+  else if (name == "COPY") code = cmd_copy(m_split(rest, true), out);
+  else if (name == "TIME") code = cmd_time(m_plain(rest), out, r.has_in);
   else if (name == "CLS") { if (out.file) out.put("\f"); else con_clrscr(); }
-  else if (name == "ECHO") code = cmd_echo(rest, out);
+  else if (name == "ECHO") code = cmd_echo(m_plain(rest), out);
   if (out.file) fclose(out.file);
   return code;
 }
@@ -398,7 +438,25 @@ void command_log(const std::string& line) {
 int dos_system(const char* cmdline) {
   if (!cmdline) return 0;
   command_log(std::string("CMD ") + cmdline);
-  return interpret(cmdline);
+  return interpret(m_syntax(cmdline));
+}
+
+int dos_system_format(const char* format, const std::vector<std::string>& texts) {
+  if (!format) return 0;
+  MLine line;
+  size_t next = 0;
+  for (const char* f = format; *f; f++) {
+    if (f[0] == '%' && f[1] == 's') {
+      if (next < texts.size())
+        for (char c : texts[next]) line += LIT | (unsigned char)c;
+      next++;
+      f++;
+      continue;
+    }
+    line += (unsigned char)*f;
+  }
+  command_log("CMD " + m_plain(line));
+  return interpret(line);
 }
 
 int dos_spawn_wait(const char* prog, const std::vector<std::string>& args) {
@@ -406,13 +464,14 @@ int dos_spawn_wait(const char* prog, const std::vector<std::string>& args) {
   return start_program(prog, args, nullptr);
 }
 
-void dos_spawn_overlay(const char* prog, const std::vector<std::string>& args) {
+void dos_spawn_overlay(const char* prog, const std::vector<std::string>& args, const char* argv0) {
   if (!prog) return;
   std::string host;
   bool batch = false;
   if (!find_program(prog, &host, &batch)) { not_found(prog); return; }
-  command_log("RUN " + join_words(prog, args));
-  int code = batch ? run_batch(host, prog, args) : start_host(host, prog, args, -1, -1);
+  std::string a0 = argv0 ? argv0 : prog;
+  command_log("RUN " + join_words(a0, args));
+  int code = batch ? run_batch(host, a0, args) : start_host(host, a0, args, -1, -1);
   if (code < 0 && !batch) { command_log("FAILED " + std::string(prog)); return; }
   con_flush();
   exit(code < 0 ? 0 : code & 255);

@@ -48,7 +48,8 @@ void stop_wave() {
 }  // namespace
 
 void speaker_sound(int hz) {
-  if (hz <= 0) { speaker_nosound(); return; }
+  // below 19 Hz the timer's divisor 1193180 / hz no longer fits its 16 bits
+  if (hz < SPEAKER_LOWEST_HZ) { speaker_nosound(); return; }
   g_hz = hz;
   if (!sound_ready()) return;
   if (g_wave && g_voice_hz == hz) return;

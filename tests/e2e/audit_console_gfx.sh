@@ -7,15 +7,7 @@ set -u
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
 
-# A display of our own, so that no other test's window takes the pointer or the keys.
-xvfb_pid=""
-if command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 640x480x24 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] && export DISPLAY=":$(head -n 1 "$work/display")"
-fi
+own_display 640x480x24
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
   echo "no display or xdotool: these cases need ./do test"; exit 0
 fi

@@ -33,3 +33,17 @@ prompt_run() {
   sed -e '1s/^ //' "$input" > typed.txt
   grep -v -x -F -f typed.txt out.txt > got.txt
 }
+
+# own_display SIZE: a display of our own (Xvfb, SIZE like 640x480x24) as $DISPLAY, so
+# that no other test's window takes the pointer or the keys; it ends with the test.
+# Without Xvfb $DISPLAY stays as it was.
+own_display() {
+  xvfb_pid=""
+  command -v Xvfb >/dev/null || return 0
+  Xvfb -displayfd 3 -screen 0 "$1" 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] && export DISPLAY=":$(head -n 1 "$work/display")"
+  return 0
+}

@@ -7,7 +7,8 @@
 TEST(DosSpeaker, ToneStaysUntilChangedOrSwitchedOff) {
   auto t0 = std::chrono::steady_clock::now();
   struct Step { int hz; int tone; };
-  const Step steps[] = {{440, 440}, {440, 440}, {1000, 1000}, {0, 0}, {300, 300}, {-5, 0}, {20000, 20000}};
+  const Step steps[] = {{440, 440}, {440, 440}, {1000, 1000}, {0, 0}, {300, 300}, {-5, 0}, {20000, 20000},
+                       {19, 19}, {18, 0}, {1, 0}};
   for (const Step& s : steps) {
     speaker_sound(s.hz);
     EXPECT_EQ(speaker_tone(), s.tone) << s.hz;

@@ -1,0 +1,2 @@
+// The typewriter words: its introduction and the round trip of a document.
+#pragma once
