@@ -215,7 +215,26 @@ std::vector<std::array<float, 3>> points(const mesh_record* m) {
   return out;
 }
 
+// Same positions, triangles in the same order and winding, same orientation flags.
+void expect_same(const mesh_record* a, const mesh_record* b, uint32_t seed) {
+  EXPECT_EQ(points(a), points(b)) << seed;
+  EXPECT_EQ(mesh_tris(a), mesh_tris(b)) << seed;
+  EXPECT_EQ(mesh_orients(a), mesh_orients(b)) << seed;
+}
+
 const uint32_t seeds[] = {1, 2, 3, 17, 99, 1234, 31337, 4242};
+
+// For each seed: a random mesh of 300 triangles over V vertices and its copy, the
+// indexed operation on the first and the plain one on the second, then the same meshes.
+template <class F>
+void on_random_meshes(int32_t V, F both) {
+  for (uint32_t seed : seeds) {
+    MeshPtr a(random_mesh(seed, V, 300));
+    MeshPtr b(clone(a));
+    both(a, b, seed);
+    expect_same(a, b, seed);
+  }
+}
 
 }  // namespace
 
@@ -236,22 +255,18 @@ TEST(PlainReference, EdgeTable) {
 }
 
 TEST(PlainReference, TryOrientAndSpread) {
-  for (uint32_t seed : seeds) {
-    MeshPtr a(random_mesh(seed, 60, 300));
-    MeshPtr b(clone(a));
+  on_random_meshes(60, [](mesh_record* a, mesh_record* b, uint32_t) {
     try_orient(a);
     plain_try_orient(b);
-    EXPECT_EQ(mesh_tris(a), mesh_tris(b)) << seed;
-    EXPECT_EQ(mesh_orients(a), mesh_orients(b)) << seed;
-    // the spread from one triangle over flags left as they were (0, 1 and 2)
-    MeshPtr c(random_mesh(seed + 1000, 60, 300));
-    MeshPtr d(clone(c));
+    return 0;
+  });
+  // the spread from one triangle over flags left as they were (0, 1 and 2)
+  on_random_meshes(60, [](mesh_record* a, mesh_record* b, uint32_t seed) {
     int32_t t = (int32_t)(seed % 300);
-    freeagain_orient(c, t);
-    plain_freeagain_orient(d, t);
-    EXPECT_EQ(mesh_tris(c), mesh_tris(d)) << seed;
-    EXPECT_EQ(mesh_orients(c), mesh_orients(d)) << seed;
-  }
+    freeagain_orient(a, t);
+    plain_freeagain_orient(b, t);
+    return 0;
+  });
 }
 
 // The reader orients each triangle as new_triangle_o does with its plain scan.
@@ -282,9 +297,7 @@ TEST(PlainReference, OrientationOnLoad) {
       const mesh_triangle& t = src->triangles[i];
       new_triangle_o(b, t.corner0 + base, t.corner1 + base, t.corner2 + base);
     }
-    EXPECT_EQ(points(a), points(b)) << seed;
-    EXPECT_EQ(mesh_tris(a), mesh_tris(b)) << seed;
-    EXPECT_EQ(mesh_orients(a), mesh_orients(b)) << seed;
+    expect_same(a, b, seed);
   }
 }
 
@@ -320,32 +333,24 @@ TEST(PlainReference, RawCornerSharing) {
       }
       new_triangle_o(b, c[0], c[1], c[2]);
     }
-    EXPECT_EQ(points(a), points(b)) << seed;
-    EXPECT_EQ(mesh_tris(a), mesh_tris(b)) << seed;
-    EXPECT_EQ(mesh_orients(a), mesh_orients(b)) << seed;
+    expect_same(a, b, seed);
   }
 }
 
 TEST(PlainReference, RemoveDuplicates) {
-  for (uint32_t seed : seeds) {
-    MeshPtr a(random_mesh(seed, 30, 300));
-    MeshPtr b(clone(a));
+  on_random_meshes(30, [](mesh_record* a, mesh_record* b, uint32_t) {
     remove_duplicate_triangles(a);
     plain_remove_duplicates(b);
-    EXPECT_EQ(mesh_tris(a), mesh_tris(b)) << seed;
-    EXPECT_EQ(mesh_orients(a), mesh_orients(b)) << seed;
-  }
+    return 0;
+  });
 }
 
 TEST(PlainReference, Divide) {
-  for (uint32_t seed : seeds) {
-    MeshPtr a(random_mesh(seed, 80, 300));
-    MeshPtr b(clone(a));
-    EXPECT_EQ(divide_triangle_mesh(a), plain_divide(b)) << seed;
-    EXPECT_EQ(points(a), points(b)) << seed;
-    EXPECT_EQ(mesh_tris(a), mesh_tris(b)) << seed;
-    EXPECT_EQ(mesh_orients(a), mesh_orients(b)) << seed;
-  }
+  on_random_meshes(80, [](mesh_record* a, mesh_record* b, uint32_t seed) {
+    int32_t r = divide_triangle_mesh(a);
+    EXPECT_EQ(r, plain_divide(b)) << seed;
+    return r;
+  });
 }
 
 TEST(PlainReference, WalksAndComponents) {
