@@ -88,3 +88,50 @@ make_bmp() {
       }
     }' > "$1"
 }
+
+# start_program NAME TEXT: TEXT as NAME.TXT on a fresh drive, KORVA871 started with
+# it in the background (standard input: xo after a blank); sets $pid.
+start_program() {
+  local name=$1
+  copy_drive
+  dir=$work/drive_c/$DRIVE_DIR
+  printf '%s\n' "$2" > "$dir/$name.TXT"
+  printf ' xo\n' > "$work/$name.in"
+  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" "$name" \
+      < "$work/$name.in" > "$work/$name.raw" 2>/dev/null ) &
+  pid=$!
+}
+
+# wait_for NAME TEXT: up to 30 s for TEXT in the program's output; then its
+# 1024x768 window in $win (empty, with a failure, when none came).
+wait_for() {
+  local w
+  win=""
+  for _ in $(seq 1 300); do
+    grep -a -q -F "$2" "$work/$1.raw" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -a -q -F "$2" "$work/$1.raw" 2>/dev/null || { fail "$1: no $2"; return; }
+  for w in $(xdotool search --name '^KORVA871$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1024x768' && win=$w
+  done
+  [ -n "$win" ] || fail "$1: no 1024x768 window"
+}
+
+# typeline TEXT: TEXT and Enter typed into the focused window.
+typeline() {
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool type --delay 15 "$1"
+  xdotool key Return
+  sleep 0.3
+}
+
+# stop_program: up to 20 s for the program to end by itself.
+stop_program() {
+  for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "still running"; fi
+  wait "$pid"
+}
+
+# said NAME: the program's output without form feeds and echo, lines joined by ~.
+said() { tr -d '\f\r' < "$work/$1.raw" | strip_echo | tr '\n' '~'; }
