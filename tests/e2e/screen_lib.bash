@@ -3,26 +3,25 @@
 # read from the 8-bit BMP files the program saves.
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
-DRIVE_DIR=marlo/marlovan
 KORVA_TIMEOUT=30
 
-# screen_display: an Xvfb of our own (no other test's window covers ours); exits
+# screen_display: a display of our own (no other test's window covers ours); exits
 # the test as passed when there is no Xvfb.
 screen_display() {
   command -v Xvfb >/dev/null || { echo "no Xvfb: these cases need ./do test"; exit 0; }
   own_display 1280x1024x24
-  [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+  [ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
 }
 
 # run_program NAME TEXT [INPUT]: TEXT as the program file NAME.TXT on a fresh drive,
 # KORVA871 started with it and standard input INPUT (default xo) after a blank; the
 # output in $work/NAME.out, the working folder in $dir.
 run_program() {
-  local name=$1 text=$2 input=${3:-xo}
+  local name=$1 input=${3:-xo}
+  put_file "$name.TXT" "$2"$'\n'
   fresh_drive
-  printf '%s\n' "$text" > "$dir/$name.TXT"
   printf ' %s\n' "$input" > "$work/$name.in"
-  korva_run "$work/$name.in" "$work/$name.raw" "$name"
+  KORVA_TIMEOUT=30 korva_run "$work/$name.in" "$work/$name.raw" "$name"
   tr -d '\f' < "$work/$name.raw" | strip_echo > "$work/$name.out"
 }
 
@@ -88,12 +87,10 @@ make_bmp() {
 # it in the background (standard input: xo after a blank); sets $pid.
 start_program() {
   local name=$1
-  copy_drive
-  dir=$work/drive_c/$DRIVE_DIR
-  printf '%s\n' "$2" > "$dir/$name.TXT"
+  put_file "$name.TXT" "$2"$'\n'
+  fresh_drive
   printf ' xo\n' > "$work/$name.in"
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" "$name" \
-      < "$work/$name.in" > "$work/$name.raw" 2>/dev/null ) &
+  ( KORVA_TIMEOUT=60 korva_run "$work/$name.in" "$work/$name.raw" "$name" ) &
   pid=$!
 }
 

@@ -9,8 +9,7 @@ screen_display
 # pic X Y: the fixture's index at (X, Y)
 pic() { echo $(( ($1 + 2 * $2) % 256 )); }
 
-copy_drive
-dir=$work/drive_c/$DRIVE_DIR
+fresh_drive
 make_bmp "$dir/PIC.BMP" 100 50 7
 cat > "$dir/PICS.TXT" <<'TXT'
 0 }PIC} flashsec getpal }CENTRE} screenbmp
@@ -24,7 +23,7 @@ graph 0 }PIC} 1000 1 xyflash }EDGE} screenbmp
 txt
 TXT
 printf ' xo\n' > "$work/pics.in"
-( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" PICS < "$work/pics.in" > "$work/pics.raw" 2>/dev/null )
+KORVA_TIMEOUT=30 korva_run "$work/pics.in" "$work/pics.raw" PICS
 f=$dir/CENTRE.BMP
 # centred at ((1024 - 100) / 2, (768 - 50) / 2) = (462, 359), with the picture's palette
 check flashsec_centred "$(bmp_px "$f" 462 359 561 408 500 380 461 359 462 358 562 408)" \
@@ -46,15 +45,14 @@ for r in R3 R4 R5 R7; do [ -e "$dir/$r.BMP" ] && fail "xyscreenbmp $r: an empty 
 
 # flash: the picture for about 4 seconds without keys, then text mode (screenbmp
 # then leaves its name); with a missing picture straight back
-copy_drive
+fresh_drive
 make_bmp "$dir/PIC.BMP" 100 50
 printf '%s\n' '}X} }NOPE} flash }S} screenbmp (ln (ln' '}Y} }PIC} flash }T} screenbmp (ln (ln' > "$dir/FL.TXT"
 start=$(date +%s%N)
-( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" FL < "$work/pics.in" > "$work/fl.raw" 2>/dev/null )
+KORVA_TIMEOUT=30 korva_run "$work/pics.in" "$work/fl.raw" FL
 took=$(( ($(date +%s%N) - start) / 1000000 ))
 check flash_ends_in_text_mode "$(tr -d '\f' < "$work/fl.raw" | strip_echo | grep -a -x -e '[STXY]' | tr '\n' ' ')" "S X T Y "
 [ "$took" -ge 3000 ] && [ "$took" -lt 9000 ] || fail "flash took $took ms, not about 4 s"
 [ -e "$dir/S.BMP" ] || [ -e "$dir/T.BMP" ] && fail "flash: a screen saved after it"
 
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish

@@ -59,7 +59,6 @@ case "$(said GT)" in *"$want"*) ;; *) fail "graphtest: its lines in [$(said GT)]
 case "$(said GT)" in *'Thanks. ~Typed text is:~first line~'*'back~'*) ;; *) fail "graphtest: the typed line in [$(said GT)]";; esac
 
 # flash ends at a key long before its 4 seconds
-copy_drive
 start_program FK 'graph }READY} (ln'
 make_bmp "$dir/PIC.BMP" 100 50
 wait_for FK READY
@@ -77,5 +76,4 @@ if [ -n "$win" ]; then
 fi
 stop_program
 
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish
