@@ -47,8 +47,24 @@ korva() {
   rm -f "$work/log" "$work/stub"
   printf '%s' "$1" > "$work/in"
   rc=0
-  (cd "$work" && STUB="$work/stub" KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/log" \
+  (cd "$work" && env STUB="$work/stub" KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/log" ${KORVA_ENV:-} \
      timeout 30 "$BUILD/KORVA871" < "$work/in" > "$work/out.raw" 2>/dev/null) || rc=$?
+  touch "$work/log" "$work/stub"
+}
+
+# korva_fed LINE...: as korva, but the lines come one by one through a pipe, a
+# pause before each further line, so none waits while the words of a line run.
+# The first line begins with a blank. $KORVA_ENV: further settings (VAR=value ...).
+korva_fed() {
+  copy_drive
+  platform_stubs
+  [ -n "${EXTRA_SETUP:-}" ] && eval "$EXTRA_SETUP"
+  rm -f "$work/log" "$work/stub"
+  rc=0
+  local l
+  (cd "$work" && for l in "$@"; do printf '%s\n' "$l"; sleep "${FEED_PAUSE:-1}"; done |
+     env STUB="$work/stub" KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/log" ${KORVA_ENV:-} \
+     timeout 60 "$BUILD/KORVA871" > "$work/out.raw" 2>/dev/null) || rc=$?
   touch "$work/log" "$work/stub"
 }
 
