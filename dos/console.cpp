@@ -244,8 +244,10 @@ void model_write(const char* s, size_t n) {
       case '\r': g_col = 0; break;
       case '\b': if (g_col > 0) g_col--; break;
       case '\t': {
-        int to = (g_col / 8 + 1) * 8;
-        while (g_col < to && g_col < SCREEN_COLS) put_char(' ');
+        // blanks to the next multiple of 8; at the row's end the last one wraps, once
+        int n = (g_col / 8 + 1) * 8 - g_col;
+        if (g_col + n > SCREEN_COLS) n = SCREEN_COLS - g_col;
+        for (int k = 0; k < n; k++) put_char(' ');
         break;
       }
       case '\a': if (g_alt_on) out_str("\a"); break;

@@ -81,6 +81,26 @@ std::string lookup(const std::string& folder, const std::string& name) {
   return found;
 }
 
+bool inside_root(const std::string& root, const std::string& host) {
+  return host == root || root == "/" ||
+         (host.size() > root.size() && host.compare(0, root.size(), root) == 0 && host[root.size()] == '/');
+}
+
+// No symbolic link on the way may lead out of the drive's folder (nor dangle).
+bool stays_inside(const Drive& dr, const std::vector<std::string>& comps) {
+  std::string h = dr.root;
+  for (const std::string& c : comps) {
+    if (h.empty() || h.back() != '/') h += '/';
+    h += c;
+    struct stat st;
+    if (lstat(h.c_str(), &st) != 0) return true;    // nothing below can exist yet
+    if (!S_ISLNK(st.st_mode)) continue;
+    char buf[PATH_MAX];
+    if (!realpath(h.c_str(), buf) || !inside_root(dr.root, buf)) return false;
+  }
+  return true;
+}
+
 // Splits a DOS path into its drive and the host names of its components.
 bool resolve(const std::string& dospath_in, int* drive, std::vector<std::string>* comps) {
   ensure();
@@ -104,6 +124,7 @@ bool resolve(const std::string& dospath_in, int* drive, std::vector<std::string>
     if (part == "..") { if (!out.empty()) out.pop_back(); continue; }
     out.push_back(lookup(join(dr, out), part));
   }
+  if (!stays_inside(dr, out)) return false;
   *drive = d;
   *comps = out;
   return true;
@@ -325,9 +346,7 @@ bool host_to_dos(const std::string& host_in, std::string* dospath) {
     const Drive& d = g_drives[i];
     if (!d.mapped) continue;
     const std::string& r = d.root;
-    bool inside = host == r || (host.size() > r.size() && host.compare(0, r.size(), r) == 0 &&
-                                (r == "/" || host[r.size()] == '/'));
-    if (!inside) continue;
+    if (!inside_root(r, host)) continue;
     std::string rel = r == "/" ? host : host.substr(r.size());
     for (char& c : rel) if (c == '/') c = '\\';
     if (dospath) *dospath = std::string(1, (char)('A' + i)) + ":" + (rel.empty() ? std::string("\\") : rel);

@@ -3,7 +3,10 @@
 #include "core/korva.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
+#include "dos/fileid.h"
 #include "dos/path.h"
+#include "platform/modes.h"
+#include "platform/palettes.h"
 
 #include <allegro.h>
 #include <cstdio>
@@ -16,21 +19,99 @@ static const char* const FW_HEADING = "CFOLDER: SEE FULL CONTENTS OF A FOLDER\n"
 static const char* const FW_PROMPT = "      t o u c h   s p a c e    f o r     m o r e ";
 
 // ---- the selector ---------------------------------------------------------------------
-void cls_and_save_pal() { clearscr(); }
+static const char* const FF_PICTURE = "C:\\MARLO\\MARLOVAN\\RESOURCS\\DISKVIEW.BMP";
+static const char* const FF_TITLE = "THE KORVA DISK VIEW";
+enum { FF_CAPACITY = 80, FF_HOSTBUF = 4096 };
+
+void cls_and_save_pal() {
+  clearscr();
+  pal_get(a_palette5);
+  std::string host;
+  if (!dos_to_host(FF_PICTURE, &host)) return;
+  BITMAP* bmp14 = load_bitmap(host.c_str(), a_palette7);
+  if (!bmp14) return;
+  pal_set(a_palette7);
+  blit(bmp14, screen, 0, 0, (SCREEN_W - bmp14->w) / 2, (SCREEN_H - bmp14->h) / 2, bmp14->w,
+       bmp14->h);
+  destroy_bitmap(bmp14);
+}
+
+// The host form of the DOS start path, a folder with its trailing '/', and the
+// host capacity that leaves the DOS form its 80 characters.
+static int ff_host_start(const char* dospath, char* hostbuf) {
+  std::string dos = dospath;
+  char drive = dos_path_drive(dos);
+  std::string host;
+  if (dos.empty() || !dos_to_host(dos, &host)) {
+    drive = current_drive();
+    host = host_current_folder();
+    dos = "";
+  }
+  std::string root = host_drive_root(drive);
+  int cap = (int)root.size() + FF_CAPACITY - 2;
+  if (cap > FF_HOSTBUF) cap = FF_HOSTBUF;
+  char last = dos.empty() ? '/' : dos.back();
+  if ((last == '/' || last == '\\' || dos_is_folder(dos.c_str()) || dos.empty()) &&
+      (host.empty() || host.back() != '/'))
+    host += '/';
+  if ((int)host.size() > cap - 1) host.resize(cap - 1);
+  memcpy(hostbuf, host.c_str(), host.size() + 1);
+  return cap;
+}
+
+// Copies the whole screen to or from the backup with the pointer hidden; the
+// pointer is shown again after the copy back.
+static void ff_copy_screen(BITMAP* backup, bool save) {
+  show_mouse(nullptr);
+  if (save) {
+    blit(screen, backup, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    return;
+  }
+  blit(backup, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+  show_mouse(screen);
+}
 
 int framefolders(char* path) {
-  (void)path;
-  return 0;
+  if (!modes_screen_on()) return 0;
+  BITMAP* backup = backupscreen;
+  BITMAP* own = nullptr;
+  if (!backup || backup->w < SCREEN_W || backup->h < SCREEN_H)
+    backup = own = create_bitmap_ex(bitmap_color_depth(screen), SCREEN_W, SCREEN_H);
+  con_flush();
+  if (backup) ff_copy_screen(backup, true);
+  cls_and_save_pal();
+  show_mouse(screen);
+  static char hostbuf[FF_HOSTBUF];
+  int cap = ff_host_start(path, hostbuf);
+  int chosen = file_select_ex(FF_TITLE, hostbuf, nullptr, cap, 0, 0);
+  clearscr();
+  pal_set(a_palette5);
+  if (backup) ff_copy_screen(backup, false);
+  if (own) destroy_bitmap(own);
+  if (!chosen) return 0;
+  std::string dos;
+  // A choice outside the mapped drives, or longer than the selector's capacity
+  // in its DOS form, is no choice.
+  if (!host_to_dos(hostbuf, &dos) || dos.size() >= FF_CAPACITY) return 0;
+  for (char& c : dos) if (c == '\\') c = '/';
+  memcpy(path, dos.c_str(), dos.size() + 1);
+  return chosen;
 }
 
 int do_savefiledialog(char* path) {
-  if (!framefolders(path)) return 0;
-  return 1;
+  for (;;) {
+    if (!framefolders(path)) return 0;
+    if (!dos_exists(path)) return 1;
+    std::string line = std::string(path) + " already exists.";
+    int r = alert3(line.c_str(), "Overwrite it?", nullptr, "Yes", "No", "BACK", 'y', 'n', 27);
+    if (r == 1) return 1;
+    if (r == 3) return 0;
+  }
 }
 
 // ---- the words ------------------------------------------------------------------------
 void SUPERLUCKframefolders() {
-  if (!landscape_on || !framefolders(currentfilepathetc2)) {
+  if (!framefolders(currentfilepathetc2)) {
     push_bytes("", 0);
     return;
   }

@@ -7,15 +7,7 @@ set -u
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
 
-# A display of our own, so that no other test's window takes the pointer or the keys.
-xvfb_pid=""
-if command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 640x480x24 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] && export DISPLAY=":$(head -n 1 "$work/display")"
-fi
+own_display 640x480x24
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
   echo "no display or xdotool: these cases need ./do test"; exit 0
 fi
@@ -25,7 +17,7 @@ source "$(dirname "$0")/window_lib.bash"
 # 320x200 window (other tests may have windows on the same display).
 start() {
   local name=$1 before
-  rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
+  fresh_drive
   printf '%b' "$2" > "$work/$name.in"
   before=$(korva_windows)
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
@@ -98,6 +90,4 @@ stop
 check lookstk_leaves_graphics "$(between look)" '~HELLO! I JUST WANTED TO SAY HELLO!   the QX language ~~back~'
 grep -a -q '^after$' <(tr -d '\f' < "$work/look.raw" | sed -e 's/\xb2\x08//g' -e 's/ \x08//g') ||
   fail "lookstk: the console line after it"
-
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish

@@ -78,4 +78,4 @@ wait "$on_pid" "$off_pid"
 [ "$(cat "$work/idle_on/seen" 2>/dev/null)" = ran ] || fail "activesc: 24 s without a key did not start the saver once"
 [ -e "$work/idle_off/seen" ] && fail "latentsc: the idle line editor started the saver"
 
-e2e_end
+finish

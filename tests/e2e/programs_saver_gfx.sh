@@ -3,15 +3,16 @@
 # until a key comes, and skywisp4 chosen runs until a key; both give the language
 # back in text mode with the activation flag as it was.
 source "$(dirname "$0")/programs_lib.bash"
+own_display 1280x1024x24
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-  echo "no DISPLAY, xdotool or import: these cases need ./do test"; e2e_end
+  echo "no DISPLAY, xdotool or import: these cases need ./do test"; finish
 fi
 source "$(dirname "$0")/window_lib.bash"
 
 # saver_start CHOICE: KORVA871 on a fresh drive, its input a pipe held open on fd 3,
 # the saver choice forced; the first line says activesc and sc.
 saver_start() {
-  copy_drive
+  fresh_drive
   platform_stubs
   rm -f "$work/log" "$work/in"
   mkfifo "$work/in"
@@ -98,4 +99,4 @@ MODE K OK
 MODE K OK' ] || { fail "skywisp4: command lines"; echo "$got"; }
 [ "$(shape)" = "F F F F F" ] || fail "skywisp4: screen [$(shape)]"
 
-e2e_end
+finish

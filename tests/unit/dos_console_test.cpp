@@ -79,6 +79,25 @@ TEST_F(DosConsole, LongLinesWrapAndTheBottomScrolls) {
   EXPECT_EQ(con_wherey(), 25);
 }
 
+// A tab near the row's end fills it and wraps once (it used to loop for ever).
+TEST_F(DosConsole, TabAtTheRowsEndWrapsOnce) {
+  struct { int start; int row, col; } cases[] = {
+      {0, 1, 9}, {63, 1, 65}, {64, 1, 73}, {71, 1, 73},
+      {72, 2, 1}, {75, 2, 1}, {78, 2, 1}, {79, 2, 1},
+  };
+  for (auto& t : cases) {
+    con_clrscr();
+    con_puts((std::string((size_t)t.start, 'a') + "\tZ").c_str());
+    EXPECT_EQ(con_cell_char(t.col, t.row), 'Z') << "tab from column " << t.start + 1;
+    EXPECT_EQ(con_wherey(), t.row) << "tab from column " << t.start + 1;
+    EXPECT_EQ(con_wherex(), t.col + 1) << "tab from column " << t.start + 1;
+  }
+  con_clrscr();
+  con_puts(" }\t\t\t\t\t\t\t\t\t\t} (ln");  // the tenth tab starts at column 73: it wraps
+  EXPECT_EQ(row_text(1), " }");
+  EXPECT_EQ(row_text(2), "} (ln");
+}
+
 TEST_F(DosConsole, ColoursAndAttributes) {
   con_textcolor(14);
   con_textbackground(1);

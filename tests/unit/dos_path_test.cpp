@@ -35,6 +35,55 @@ TEST_F(DosPath, MapsDosPathsOntoTheDrive) {
   }
 }
 
+// A symbolic link inside the drive never leads a DOS path out of it.
+TEST_F(DosPath, LinksLeadingOutOfTheDriveAreRefused) {
+  std::string out = make_temp();
+  ASSERT_FALSE(out.empty());
+  write_file(out + "/secret.txt", "secret");
+  write_file(c + "/Marlo/inner.txt", "inner");
+  ASSERT_EQ(symlink(out.c_str(), (c + "/out").c_str()), 0);
+  ASSERT_EQ(symlink((out + "/secret.txt").c_str(), (c + "/YourText/link.txt").c_str()), 0);
+  ASSERT_EQ(symlink((out + "/made.txt").c_str(), (c + "/dangle.txt").c_str()), 0);
+  ASSERT_EQ(symlink("../Marlo", (c + "/YourText/up").c_str()), 0);
+  ASSERT_EQ(symlink(d.c_str(), (c + "/other").c_str()), 0);   // another drive's folder is outside too
+  struct Case { const char* dos; const char* host; };      // host relative to C:, "-" = refused
+  const Case cases[] = {
+    {"C:\\out", "-"},
+    {"C:\\OUT\\secret.txt", "-"},
+    {"C:\\out\\new.txt", "-"},
+    {"C:\\yourtext\\link.txt", "-"},
+    {"C:\\dangle.txt", "-"},
+    {"C:\\other\\sub", "-"},
+    {"C:\\yourtext\\up\\inner.txt", "/YourText/up/inner.txt"},   // a link that stays inside works
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.dos);
+    std::string host;
+    bool ok = dos_to_host(k.dos, &host);
+    if (std::string(k.host) == "-") {
+      EXPECT_FALSE(ok);
+      EXPECT_FALSE(dos_exists(k.dos));
+      EXPECT_EQ(dos_fopen(k.dos, "r"), nullptr);
+      EXPECT_EQ(dos_fopen(k.dos, "a"), nullptr);
+      continue;
+    }
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(host, c + k.host);
+  }
+  std::vector<std::string> lines;
+  EXPECT_TRUE(dos_read_lines("C:\\yourtext\\up\\inner.txt", &lines));
+  EXPECT_FALSE(dos_read_lines("C:\\yourtext\\link.txt", &lines));
+  EXPECT_FALSE(dos_write_lines("C:\\out\\w.txt", {"a"}, false));
+  EXPECT_FALSE(dos_remove("C:\\yourtext\\link.txt"));
+  EXPECT_FALSE(change_dos_folder("C:\\out"));
+  EXPECT_EQ(read_file(out + "/secret.txt"), "secret");        // nothing outside changed
+  EXPECT_FALSE(access((out + "/made.txt").c_str(), F_OK) == 0);
+  EXPECT_FALSE(access((out + "/new.txt").c_str(), F_OK) == 0);
+  EXPECT_FALSE(access((out + "/w.txt").c_str(), F_OK) == 0);
+  std::string rm = "rm -rf '" + out + "'";
+  if (system(rm.c_str()) != 0) {}
+}
+
 TEST_F(DosPath, ChangeFolderFollowsDosRules) {
   struct Step { const char* cd; bool ok; const char* folder; };
   const Step steps[] = {

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The file selector THE KORVA DISK VIEW over the 1024x768 graphics screen: it shows
+# the drive's host folders in the background picture's palette, a chosen file comes
+# back as its C:/ path, the next selector starts there, a cancel or a choice outside
+# the drive pushes an empty text, framedir and resetframedir set the start, and the
+# screen and the palette are those of before the call.
+set -u
+source "$(dirname "$0")/files_lib.bash"
+mkdir -p "$work/drive_c/DATA/SUB"
+printf 'a\r\n' > "$work/drive_c/DATA/A.TRI"
+printf 'b\r\n' > "$work/drive_c/DATA/SUB/B.TXT"
+printf 'outside\n' > "$work/outside.txt"
+
+own_display 1024x768x24
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+  echo "no display, xdotool or import: these cases need ./do test"; exit 0
+fi
+
+# The dialog's background: entry 78 of the library's default palette, the one the
+# dialog colours were chosen from and the picture's palette keeps.
+DIALOG_BG='srgb(125,190,255)'
+
+win=""; pid=""
+start() {
+  printf ' graph\n' > "$work/in.txt"
+  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 120 "$BUILD/KORVA871" < in.txt > out.raw 2>err.txt ) &
+  pid=$!
+  for _ in $(seq 1 300); do
+    win=$(xdotool search --name '^KORVA871$' 2>/dev/null | head -n 1)
+    [ -n "$win" ] && xdotool getwindowgeometry "$win" 2>/dev/null | grep -q 'Geometry: 1024x768' && break
+    win=""; sleep 0.1
+  done
+  [ -n "$win" ] || fail "no 1024x768 window"
+  sleep 0.5
+  xdotool mousemove 1010 700
+}
+typeline() { xdotool windowfocus "$win" 2>/dev/null; xdotool type --delay 15 "$1"; xdotool key Return; }
+output() { tr -d '\f' < "$work/out.raw" | sed -e 's/\xb2\x08//g' -e 's/ \x08//g'; }
+# wait_for LINE: up to 10 s for the line LINE in what the program printed
+wait_for() {
+  for _ in $(seq 1 100); do output | grep -a -q -x -F -- "$1" && return 0; sleep 0.1; done
+  fail "no '$1' printed"; return 1
+}
+shot() { import -window root -crop 1024x768+0+0 "$work/$1.png" 2>/dev/null; }
+pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+# wait_dialog NAME: up to 10 s for the dialog's background on the screen, shot as NAME
+wait_dialog() {
+  for _ in $(seq 1 50); do
+    shot "$1"; [ "$(pixel "$1" 100 300)" = "$DIALOG_BG" ] && sleep 0.3 && return 0; sleep 0.2
+  done
+  fail "$1: no selector on the screen (pixel $(pixel "$1" 100 300))"; return 1
+}
+# choose CASE KEYS...: after a marker, the selector is open; then the keys are typed
+# (a word is typed as text, Return/BackSpace/Escape pressed) and the result shown.
+choose() {
+  local name=$1; shift
+  typeline "}<$name<} ( framefolders (ln }>$name>} (ln"
+  wait_dialog "$name" || return
+  local k
+  for k in "$@"; do
+    case $k in
+      Return|Escape|BackSpace) xdotool key "$k" ;;
+      *) xdotool type --delay 30 "$k" ;;
+    esac
+    sleep 0.2
+  done
+  wait_for ">$name>"
+}
+# result CASE: what framefolders pushed in CASE
+result() { output | tr '\n' '~' | sed -e "s/^.*<$1<//" -e "s/~>$1>.*\$//"; }
+check() { [ "$2" = "$3" ] || fail "$1: got [$2] want [$3]"; }
+
+start
+if [ -n "$win" ]; then
+  # a screen of text in a palette of its own: reversed, so the text is not green
+  w='}WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW} (ln'
+  typeline "$w $w $w $w $w $w"
+  typeline "$w $w $w $w $w $w"
+  typeline 'reversepal'
+  sleep 0.5
+  shot before
+  choose cancel Escape
+  sleep 0.5
+  shot after
+  check cancel "$(result cancel)" ''
+  # rows 4 to 17 (the output of the first two lines); rows 1 to 3 take the output
+  # after the call and the rows below the lines typed since
+  for s in before after; do convert "$work/$s.png" -crop 1024x112+0+24 +repage "$work/$s.rows.png"; done
+  diff_px=$(compare -metric AE "$work/before.rows.png" "$work/after.rows.png" null: 2>&1 || true)
+  check screen_and_palette_restored "$diff_px" 0
+  text_px=$(convert "$work/before.rows.png" -fill white +opaque black -colorspace gray \
+    -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null)
+  [ "${text_px:-0}" -gt 1000 ] || fail "before: no text to compare ($text_px pixels)"
+  [ "$(pixel before 10 40)" != "$(pixel cancel 10 40)" ] || fail "the selector did not draw over the screen"
+
+  # a file chosen by typing its name after the start folder C:/
+  choose typed DATA/A.TRI Return
+  check typed "$(result typed)" 'C:/DATA/A.TRI'
+  # the next selector starts at the last choice: Return takes it again
+  choose again Return
+  check again "$(result again)" 'C:/DATA/A.TRI'
+  # framedir with backslashes and any case; the name typed in lower case
+  typeline '}c:\data\sub\} framedir'
+  choose framedir b.txt Return
+  check framedir "$(result framedir)" 'C:/DATA/SUB/b.txt'
+  # resetframedir: the start is C:/ again
+  typeline 'resetframedir'
+  choose reset DATA/SUB/B.TXT Return
+  check reset "$(result reset)" 'C:/DATA/SUB/B.TXT'
+  # a file outside the drive counts as a cancel, and the start folder stays
+  typeline 'resetframedir'
+  choose outside ../outside.txt Return
+  check outside "$(result outside)" ''
+  choose after_outside DATA/A.TRI Return
+  check after_outside "$(result after_outside)" 'C:/DATA/A.TRI'
+  typeline 'xo'
+fi
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "still running"; fi
+wait "$pid"
+finish
