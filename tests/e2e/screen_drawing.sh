@@ -85,6 +85,4 @@ getpal
 txt'
 check affirmgraph_keeps "$(bmp_px "$dir/KEEP.BMP" 4 4) $(bmp_pal "$dir/KEEP.BMP" 3)" "9 0 0 30"
 check graph_clears "$(bmp_px "$dir/CLEAR.BMP" 4 4) $(bmp_pal "$dir/CLEAR.BMP" 1)" "0 0 0 42"
-
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish

@@ -4,17 +4,14 @@
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
 DRIVE_DIR=marlo/marlovan
+KORVA_TIMEOUT=30
 
 # screen_display: an Xvfb of our own (no other test's window covers ours); exits
 # the test as passed when there is no Xvfb.
 screen_display() {
   command -v Xvfb >/dev/null || { echo "no Xvfb: these cases need ./do test"; exit 0; }
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  own_display 1280x1024x24
   [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
 # run_program NAME TEXT [INPUT]: TEXT as the program file NAME.TXT on a fresh drive,
@@ -22,12 +19,10 @@ screen_display() {
 # output in $work/NAME.out, the working folder in $dir.
 run_program() {
   local name=$1 text=$2 input=${3:-xo}
-  copy_drive
-  dir=$work/drive_c/$DRIVE_DIR
+  fresh_drive
   printf '%s\n' "$text" > "$dir/$name.TXT"
   printf ' %s\n' "$input" > "$work/$name.in"
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" "$name" \
-      < "$work/$name.in" > "$work/$name.raw" 2>/dev/null )
+  korva_run "$work/$name.in" "$work/$name.raw" "$name"
   tr -d '\f' < "$work/$name.raw" | strip_echo > "$work/$name.out"
 }
 

@@ -10,11 +10,10 @@ msg="Is your PC standard with a Vesa1-compatible videocard?"
 # run NAME INPUT: KORVA871 without DISPLAY, INPUT typed at the prompt (after a blank);
 # the output without echoes and form feeds in $work/NAME.out, the exit code in $rc.
 run() {
-  copy_drive
+  fresh_drive
   printf ' %s' "$2" > "$work/$1.in"
-  ( cd "$work" && env -u DISPLAY KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" \
-      < "$work/$1.in" > "$work/$1.raw" 2>/dev/null )
-  rc=$?
+  korva_env=(-u DISPLAY)
+  korva_run "$work/$1.in" "$work/$1.raw"
   tr -d '\f' < "$work/$1.raw" | strip_echo > "$work/$1.out"
 }
 
@@ -39,6 +38,4 @@ printf '%s\n' "9" "9" "1" "1" "S" "S" "keep" "n" "n" "$msg${msg}end" "${msg}250"
 sed -e '1s/^HI //' "$work/words.out" | grep -a -v -x -F -f <(printf '%s' "$words") | grep -a . > "$work/got"
 diff -u "$work/want" "$work/got" > "$work/diff" || { fail "words without a screen"; cat "$work/diff"; }
 [ -e "$work/drive_c/marlo/marlovan/S.BMP" ] && fail "a picture was saved without a screen"
-
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish

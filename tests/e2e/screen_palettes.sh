@@ -62,7 +62,7 @@ check readpal_writepal_orders "$(bmp_pal "$dir/OR.BMP" 9) / $(bmp_pal "$dir/OR.B
 
 # picture palettes in text mode: setpal reads THEPAL.BMP, loadpal NAME.BMP, without
 # the graphics library; loadpal takes its name also when the file is missing
-copy_drive
+fresh_drive
 dir=$work/drive_c/$DRIVE_DIR
 make_bmp "$dir/THEPAL.BMP" 4 4
 make_bmp "$dir/OTHER.BMP" 3 2 1
@@ -70,11 +70,11 @@ printf '%s\n' 'setpal getpal ^5 readpal ^70 readpal' '}keep} }NOSUCH} loadpal (l
   '^5 ^5 ^5 ^5 writepal }OTHER} loadpal getpal ^5 readpal' \
   '(lnv (lnv (lnv (lnv (lnv (lnv (lnv (lnv (lnv' > "$dir/PICPAL.TXT"
 printf ' xo\n' > "$work/picpal.in"
-( cd "$work" && env -u DISPLAY KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" PICPAL \
-    < "$work/picpal.in" > "$work/picpal.raw" 2>/dev/null ) || fail "picture palettes: exit code $?"
+korva_env=(-u DISPLAY)
+korva_run "$work/picpal.in" "$work/picpal.raw" PICPAL
+korva_env=()
+[ "$rc" = 0 ] || fail "picture palettes: exit code $rc"
 # entry 5 is (5, 15, 58), entry 70 (6, 18, 57); in OTHER entry 5 is (6, 18, 57)
 check picture_palettes_in_text_mode "$(tr -d '\f' < "$work/picpal.raw" | strip_echo | grep -a -x -e '[0-9][0-9]*' -e keep | tr '\n' ' ')" \
   "keep 57 18 6 57 18 6 58 15 5 "
-
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish
