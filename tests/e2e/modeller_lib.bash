@@ -3,7 +3,6 @@
 # marker line is printed, and palette indices read from the dialog's "dump.pcx".
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
-DRIVE_DIR=marlo/marlovan
 
 # modeller_display: an Xvfb of our own; exits the test as passed when there is none.
 modeller_display() {
@@ -20,8 +19,7 @@ modeller_display() {
 # and $dir (the platform folder, where dump.pcx is written).
 modeller_start() {
   local name=$1 line=$2 ini=${3:-}
-  copy_drive
-  dir=$work/drive_c/$DRIVE_DIR
+  fresh_drive
   [ -n "$ini" ] && printf '%s\r\n' "$ini" > "$dir/triangle.ini"
   printf ' %s\n' "$line" > "$work/$name.in"
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
@@ -90,8 +88,8 @@ inked() {
 
 check() { [ "$2" = "$3" ] || fail "$1: got [$2] want [$3]"; }
 
-# finish NAME: up to 20 s for the program to end; its output without the echo.
-finish() {
+# modeller_end NAME: up to 20 s for the program to end; its output without the echo.
+modeller_end() {
   for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "$1: still running"; fi
   wait "$pid" 2>/dev/null

@@ -14,7 +14,7 @@ setup_run() {
 }
 
 # No display: every mode set fails.
-copy_drive
+fresh_drive
 ( unset DISPLAY; setup_run nodisplay )
 check nodisplay_rc "$(cat "$work/nodisplay.rc")" "1"
 check nodisplay_message "$(grep -a -A1 -x 'Error setting video mode 1024x768x8:' "$work/nodisplay.out" | wc -l)" "2"
@@ -25,8 +25,8 @@ dat_tool=$(command -v dat || true)
 dat_cases="missing garbage"
 [ -n "$dat_tool" ] && [ -d "$BUILD/qxdat" ] && dat_cases="$dat_cases short wrongkind"
 for c in $dat_cases; do
-  copy_drive
-  f=$work/drive_c/$DRIVE_DIR/qx.dat
+  fresh_drive
+  f=$dir/qx.dat
   case $c in
     missing) rm -f "$f" ;;
     garbage) head -c 3000 /dev/urandom > "$f" ;;
@@ -48,5 +48,4 @@ for c in $dat_cases; do
   grep -a -q -x after "$work/$c.out" && fail "$c: the program went on"
 done
 
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish

@@ -51,7 +51,7 @@ check axes_on_again "$(px axesback 576 576 620 576)" "12 10"
 # Esc ends the dialog; the language goes on, reading keys from the window
 key Escape
 typeline '}after} (ln bye'
-finish big
+modeller_end big
 check big_lines "$(grep -a -x -E 'ready|back|after' "$work/big.out" | tr '\n' ' ')" "ready back after "
 check big_rc "$(cat "$work/big.rc" 2>/dev/null)" "0"
 
@@ -66,7 +66,7 @@ check small_panel "$(px small 700 300 799 300 700 599 900 300 700 700)" "1 0 0 1
 check counts_small "$(nonzero "$(counts small 600)")" "0/0/1 1/0/1 0/0/1"
 key Escape
 typeline 'bye'
-finish small
+modeller_end small
 check small_lines "$(grep -a -x -E 'ready|back' "$work/small.out" | tr '\n' ' ')" "ready back "
 
 # ---- triang2: the 3D view fills the screen; the Mesh menu's Quit ends it ------------
@@ -82,8 +82,7 @@ check counts_full "$(nonzero "$(counts full 768)")" "1/0/0 1/0/0 1/0/0"
 key alt+m
 key q
 typeline 'bye'
-finish full
+modeller_end full
 check full_lines "$(grep -a -x -E 'ready|back' "$work/full.out" | tr '\n' ' ')" "ready back "
 
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish
