@@ -54,6 +54,17 @@ int orient_triangle_indexed(mesh_record* mesh, int32_t t, const adj_side_index* 
   return orient_apply(tri, r);
 }
 
+int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
+                               adj_side_index* sides) {
+  int32_t n = new_triangle(mesh, a, b, c, 0);
+  if (n == 0)
+    mesh->triangles[0].orient = 1;
+  else
+    orient_triangle_indexed(mesh, n, sides);
+  adj_side_add(sides, &mesh->triangles[n], n);
+  return n;
+}
+
 struct orient_frame {
   int32_t t;
   int32_t c[3];  // corners read on entry

@@ -12,6 +12,10 @@ int try_orient_triangle_w_neighbors(mesh_record* mesh, int32_t t);
 // The same answer through a side index that holds the mesh's triangles (the readers
 // keep one while they append).
 int orient_triangle_indexed(mesh_record* mesh, int32_t t, const adj_side_index* sides);
+// new_triangle_o through that index (built over the mesh's triangles), which then also
+// holds the new triangle; returns its index.
+int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
+                               adj_side_index* sides);
 // Spreads t's orientation depth first over everything reachable (explicit stack, in
 // the order of the scan: side a-b, b-c, c-a; triangles in index order).
 void freeagain_orient(mesh_record* mesh, int32_t t);

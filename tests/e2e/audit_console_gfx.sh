@@ -17,7 +17,7 @@ source "$(dirname "$0")/window_lib.bash"
 # 320x200 window (other tests may have windows on the same display).
 start() {
   local name=$1 before
-  rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
+  fresh_drive
   printf '%b' "$2" > "$work/$name.in"
   before=$(korva_windows)
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
@@ -90,6 +90,4 @@ stop
 check lookstk_leaves_graphics "$(between look)" '~HELLO! I JUST WANTED TO SAY HELLO!   the QX language ~~back~'
 grep -a -q '^after$' <(tr -d '\f' < "$work/look.raw" | sed -e 's/\xb2\x08//g' -e 's/ \x08//g') ||
   fail "lookstk: the console line after it"
-
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish

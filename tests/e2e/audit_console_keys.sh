@@ -9,12 +9,12 @@ e2e_begin "$1" "$2"
 # run NAME INPUT [ARGS...]: fresh drive, raw output in NAME.raw, command log in NAME.log.
 run() {
   local name=$1 input=$2; shift 2
-  rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
+  fresh_drive
   [ -n "${PROGRAM:-}" ] && printf '%b' "$PROGRAM" > "$work/drive_c/marlo/marlovan/AUDPROG.TXT"
   [ -n "${DATAFILE:-}" ] && printf '%b' "$DATAFILE" > "$work/drive_c/audmore.txt"
   printf '%b' "$input" > "$work/$name.in"
-  ( cd "$work" && KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/$name.log" \
-      timeout 20 "$BUILD/KORVA871" "$@" < "$work/$name.in" > "$work/$name.raw" 2>/dev/null )
+  korva_env=(KORVA871_COMMAND_LOG="$work/$name.log")
+  korva_run "$work/$name.in" "$work/$name.raw" "$@"
   touch "$work/$name.log"
 }
 
@@ -91,6 +91,4 @@ grep -a -q -x 'typed' <(sed -e 's/\xb2\x08//g' -e 's/ \x08//g' "$work/look_empty
 DATAFILE='a\r\nb\rc\nd\r\r\ne' run more_ends ' }<<} ( }c:\\audmore.txt} more }>>} (\n'
 got=$(between more_ends)
 [ "$got" = '^a~b~c~d~e' ] || fail "more line ends: got [$got]"
-
-if [ "$fails" -ne 0 ]; then echo "$fails case(s) failed"; exit 1; fi
-echo "all cases passed"
+finish

@@ -14,9 +14,8 @@ run_keys() {
   fresh_drive
   for f in "${!copies[@]}"; do cp "${copies[$f]}" "$work/drive_c/$DRIVE_DIR/$f"; done
   copies=()
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" "$@" \
-      < "$keys" > "$work/out.raw" 2>/dev/null ) || true
-  tr -d '\f' < "$work/out.raw" | sed -e 's/\xb2\x08//g' -e 's/ \x08//g' > "$work/got"
+  korva_run "$keys" "$work/out.raw" "$@"
+  tr -d '\f' < "$work/out.raw" | strip_echo > "$work/got"
 }
 
 # a blank pauses; the extended key that goes on is one key, its scan code (Q for

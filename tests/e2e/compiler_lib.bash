@@ -2,19 +2,7 @@
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
 DRIVE_DIR=marlo/marlovan
-
-# put_file NAME CONTENT: a file in the working folder of the next run.
-declare -A files=()
-put_file() { files["$1"]=$2; }
-
-# fresh_drive: a fresh drive C: with the files given by put_file in the working folder.
-fresh_drive() {
-  copy_drive
-  mkdir -p "$work/drive_c/$DRIVE_DIR"
-  local f
-  for f in "${!files[@]}"; do printf '%s' "${files[$f]}" > "$work/drive_c/$DRIVE_DIR/$f"; done
-  files=()
-}
+KORVA_TIMEOUT=30
 
 # run INPUT [ARGS...]: a fresh drive C: with the files given by put_file, standard
 # input INPUT (after the dropped first key), the output without echoed lines in
@@ -23,12 +11,9 @@ run() {
   local input=$1; shift
   fresh_drive
   printf ' %s' "$input" > "$work/in"
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" "$@" \
-      < "$work/in" > "$work/out.raw" 2>/dev/null ) || true
+  korva_run "$work/in" "$work/out.raw" "$@"
   tr -d '\f' < "$work/out.raw" | strip_echo -e '1s/^HI //' > "$work/out"
-  printf '%s' "$input" | sed -e 's/\r$//' > "$work/typed"
-  # lines typed at the keyboard come back as their echo; drop them
-  grep -a -v -x -F -f "$work/typed" "$work/out" > "$work/got" || true
+  drop_typed "$work/in" "$work/out" "$work/got"
 }
 
 
@@ -60,9 +45,4 @@ lacks() {
   for l in "$@"; do
     if grep -a -q -F -- "$l" "$work/got"; then fail "$what: unexpected '$l'"; fi
   done
-}
-
-finish() {
-  if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
-  echo "all passed"
 }

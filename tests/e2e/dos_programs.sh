@@ -2,24 +2,20 @@
 # Programs and batch files started by the real binary through the DOS layer:
 # lookup along the default path, direct starts in the current folder, batch files
 # through the interpreter, the command log, the screen dump and the end of input.
-BUILD=$(cd "$1" && pwd)
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-export LC_ALL=C
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
 
 run() {   # run INPUT: fresh drive with the stubs, output in $work/out
-  rm -rf "$work/drive_c" "$work/log" "$work/stub" "$work/dump"
-  cp -r "$BUILD/drive_c" "$work/drive_c"
-  local mv="$work/drive_c/marlo/marlovan"
+  rm -f "$work/log" "$work/stub" "$work/dump"
+  fresh_drive
+  local mv=$dir
   printf '#!/bin/sh\necho "sing[$1][$2] in $(pwd)" >> "$STUB"\n' > "$mv/sing"
   chmod +x "$mv/sing"
   printf '@echo off\r\necho blue batch\r\ncd \\yourtext\r\n' > "$mv/BLUE.BAT"
   [ -n "${NOSING:-}" ] && rm "$mv/sing"
   printf '%s' "$1" > "$work/in"
-  rc=0
-  ( cd "$work" && STUB="$work/stub" KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/log" \
-      KORVA871_SCREEN_DUMP="$work/dump" timeout 20 "$BUILD/KORVA871" < "$work/in" > "$work/out" 2>/dev/null ) || rc=$?
+  korva_env=(STUB="$work/stub" KORVA871_COMMAND_LOG="$work/log" KORVA871_SCREEN_DUMP="$work/dump")
+  korva_run "$work/in" "$work/out"
   touch "$work/log" "$work/stub" "$work/dump"
 }
 
@@ -60,6 +56,4 @@ NOSING=1 run ' bye
 [ "$rc" = 0 ] || fail "missing program: exit code $rc"
 grep -q -x -F "MISSING sing" "$work/log" || fail "no MISSING line for the absent program"
 grep -a -q -i "bad command\|not found" "$work/out" && fail "a missing program printed something"
-
-if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
-echo "all passed"
+finish

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # At a real terminal (tmux): extended keys arrive as 0 and the PC scan code, control
 # bytes are drawn as glyphs, and Ctrl-\ ends a runaway loop and restores the terminal.
-BUILD=$(cd "$1" && pwd)
-work=$(mktemp -d)
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
 command -v tmux >/dev/null || { echo "tmux missing: skipped"; rm -rf "$work"; exit 0; }
 source "$(dirname "$0")/tmux_lib.bash"
 
-cp -r "$BUILD/drive_c" "$work/drive_c"
+fresh_drive
 tmux_start dosterm LANG=C.UTF-8
 
 keys "cd '$work' && KORVA871_C='$work/drive_c' '$BUILD/KORVA871'; echo EXITED=\$?" Enter
@@ -54,6 +52,4 @@ if [ -n "${DISPLAY:-}" ]; then
   show_modes
   pane | grep -q "^icanon echo *$" || { fail "terminal modes not restored after graphics"; pane | tail -5; }
 fi
-
-if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
-echo "all passed"
+finish

@@ -1,9 +1,11 @@
-# Steps every end-to-end test shares (sourced, not a test itself).
+# Steps every end-to-end test shares (sourced, not a test itself): the work folder,
+# a fresh drive, one way to run KORVA871, the echo taken out of what it printed,
+# the failure count and the end of the test.
 
 # e2e_begin BUILD SRC: absolute BUILD and SRC, a work folder removed at the end,
 # the failure count, the C locale.
 e2e_begin() {
-  BUILD=$(cd "$1" && pwd); SRC=$(cd "$2" && pwd)
+  BUILD=$(cd "$1" && pwd); SRC=$(cd "${2:-$1}" && pwd)
   work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
   fails=0
   export LC_ALL=C
@@ -11,27 +13,61 @@ e2e_begin() {
 
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
-# copy_drive: a fresh copy of the built drive C: in $work/drive_c.
-copy_drive() {
+# finish: the test's verdict from the failure count.
+finish() {
+  if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
+  echo "all passed"
+  exit 0
+}
+
+# put_file NAME CONTENT: a file for the working folder of the next fresh drive.
+declare -A put_files=()
+put_file() { put_files["$1"]=$2; }
+
+# fresh_drive: a fresh copy of the built drive C: in $work/drive_c, its working
+# folder in $dir, holding the files given by put_file.
+fresh_drive() {
   rm -rf "$work/drive_c"
   cp -r "$BUILD/drive_c" "$work/drive_c"
+  dir="$work/drive_c/marlo/marlovan"
+  mkdir -p "$dir"
+  local f
+  for f in "${!put_files[@]}"; do printf '%s' "${put_files[$f]}" > "$dir/$f"; done
+  put_files=()
+}
+
+# korva_run INPUT OUTPUT [ARGS...]: KORVA871 with ARGS on the drive in $work,
+# standard input from the file INPUT, standard output to the file OUTPUT (standard
+# error dropped), run in $work with the variables of the array korva_env added, for
+# at most $KORVA_TIMEOUT seconds (default 20); its exit code in $rc.
+korva_env=()
+korva_run() {
+  local input=$1 output=$2; shift 2
+  rc=0
+  ( cd "$work" && env "${korva_env[@]}" KORVA871_C="$work/drive_c" \
+      timeout "${KORVA_TIMEOUT:-20}" "$BUILD/KORVA871" "$@" < "$input" > "$output" 2>/dev/null ) || rc=$?
 }
 
 # strip_echo [SED-ARGS...]: standard input without the line editor's cursor glyph
 # and its erasing, and with whatever the further sed arguments say.
 strip_echo() { sed -e 's/\xb2\x08//g' -e 's/ \x08//g' "$@"; }
 
+# drop_typed TYPED OUT GOT: GOT is OUT without the lines typed (the lines of TYPED,
+# its dropped first blank and line-end CRs left out), which came back as their echo.
+drop_typed() {
+  sed -e '1s/^ //' -e 's/\r$//' "$1" > "$work/typed.lines"
+  grep -a -v -x -F -f "$work/typed.lines" "$2" > "$3" || true
+}
+
 # prompt_run INPUT: KORVA871 on a fresh drive, standard input from the file INPUT (a
 # blank first), run in $work. out.txt is the output without the echo, clears and the
 # greeting; got.txt is out.txt without the lines typed.
 prompt_run() {
-  local input=$1
-  copy_drive
+  fresh_drive
   cd "$work"
-  KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" < "$input" > out.raw 2>/dev/null
+  korva_run "$1" out.raw
   strip_echo -e 's/\x0c//g' -e '1s/^HI //' out.raw > out.txt
-  sed -e '1s/^ //' "$input" > typed.txt
-  grep -v -x -F -f typed.txt out.txt > got.txt
+  drop_typed "$1" out.txt got.txt
 }
 
 # own_display SIZE: a display of our own (Xvfb, SIZE like 640x480x24) as $DISPLAY, so

@@ -32,7 +32,7 @@ expect_list() {
 
 # 50 entries: pages of 21, 21 and 8, a space at each prompt
 printf ' :tree cfolder\n  :end (ln\nxo\n' > "$work/in.txt"
-cd "$work"; KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" < in.txt > out.raw 2>/dev/null
+cd "$work"; korva_run in.txt out.raw
 listing
 tree_entries > "$work/entries.txt"
 { heading; sed -n 1,21p entries.txt; printf '%s' "$prompt"
@@ -42,7 +42,7 @@ expect_list pages
 
 # another key at the first prompt ends the listing after 21 entries
 printf ' :tree cfolder\nq:end (ln\nxo\n' > "$work/in.txt"
-KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" < in.txt > out.raw 2>/dev/null
+korva_run in.txt out.raw
 listing
 { heading; sed -n 1,21p entries.txt; printf '%s\n<FF>\n' "$prompt"; } > want_list.txt
 expect_list other_key
@@ -50,7 +50,7 @@ grep -q '^end$' out.raw || fail "other_key: the program did not go on"
 
 # the entry xxxxx ends the listing once printed; a link to a folder is not followed
 printf ' :small cfolder :nosuch cfolder\n:end (ln\nxo\n' > "$work/in.txt"
-KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" < in.txt > out.raw 2>/dev/null
+korva_run in.txt out.raw
 listing
 { heading; printf '\t1\t  small/a.txt\n\t3\t  small/B.txt\n\t0\t  small/link\n\t0\t  small/sub\n\t5\t  small/sub/xxxxx\n<FF>\n'
   heading; printf '<FF>\n'; } > want_list.txt
@@ -58,7 +58,7 @@ expect_list xxxxx_and_missing
 
 # with an empty stack the walk starts at the current folder (spaces for any prompts)
 printf ' cfolder\n                    \n:end (ln\nxo\n' > "$work/in.txt"
-KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" < in.txt > out.raw 2>/dev/null
+korva_run in.txt out.raw
 grep -q -x -F "$(printf '\t3\t  ./small/B.txt')" out.raw || fail "current_folder: no ./small/B.txt entry"
 grep -q -F "./tones" out.raw && fail "current_folder: went on after ./small/sub/xxxxx"
-files_end
+finish

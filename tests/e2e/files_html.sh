@@ -40,4 +40,4 @@ cmp -s "$work/want_mix.htm" "$dir/MixCase.htm" || fail "tohtml_title: MixCase.ht
 expect_missing tohtml_missing "$dir/nosuch.htm"
 expect_bytes tohtml_same_file "$dir/same.txt" 'keep\n'
 expect_got tohtml_empty_name_stays x '' end
-files_end
+finish

@@ -2,18 +2,17 @@
 # fresh drive C:, lines typed at the prompt, and byte checks of the files written.
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
-copy_drive
-dir="$work/drive_c/marlo/marlovan"
+fresh_drive
+KORVA_TIMEOUT=60
 
 # files_run LINES: KORVA871 on the drive with LINES typed (then xo), run in $work;
 # got.txt holds what it printed, without the echo, the greeting and the typed lines.
 files_run() {
   printf ' %s\nxo\n' "$1" > "$work/in.txt"
   cd "$work"
-  KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" < in.txt > out.raw 2>/dev/null
+  korva_run in.txt out.raw
   strip_echo -e 's/\x0c//g' -e '1s/^HI //' out.raw > out.txt
-  sed -e '1s/^ //' in.txt > typed.txt
-  grep -v -x -F -f typed.txt out.txt > got.txt
+  drop_typed in.txt out.txt got.txt
 }
 
 # expect_bytes NAME FILE FORMAT [ARGS...]: FILE holds exactly the bytes printf makes.
@@ -32,9 +31,4 @@ expect_got() {
   local name=$1; shift
   printf '%s\n' "$@" > "$work/want.txt"
   diff -u "$work/want.txt" "$work/got.txt" > "$work/diff.txt" || { fail "$name: output differs"; cat "$work/diff.txt"; }
-}
-
-files_end() {
-  [ "$fails" = 0 ] && echo "$(basename "$0" .sh): ok"
-  exit $((fails > 0))
 }

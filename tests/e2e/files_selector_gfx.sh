@@ -118,4 +118,4 @@ fi
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "still running"; fi
 wait "$pid"
-files_end
+finish

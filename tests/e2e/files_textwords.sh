@@ -104,4 +104,4 @@ files_run ':crlf.txt alreadyfile (ln :CrLf.TXT alreadyfile (ln :C:\MARLO\MARLOVA
 :tones alreadyfile (ln :nosuch.txt alreadyfile (ln :nosuchdir\x.txt alreadyfile (ln :Z:\x.txt alreadyfile (ln
 :end }} alreadyfile :end2 (ln (ln (ln'
 expect_got alreadyfile y y y n n n n end2 '' end
-files_end
+finish

@@ -35,4 +35,4 @@ TIMEFORMAT='%R %U %S'
 read -r real user sys < idle.time
 awk -v r="$real" 'BEGIN { exit !(r >= 3.0 && r < 5.0) }' || fail "secs_wall: $real s"
 awk -v u="$user" -v s="$sys" 'BEGIN { exit !(u + s < 0.5) }' || fail "secs_idle: cpu $user + $sys s"
-files_end
+finish

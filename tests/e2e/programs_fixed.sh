@@ -66,4 +66,4 @@ for word in hiew murnflow murn; do
 done
 EXTRA_SETUP=
 
-e2e_end
+finish

@@ -3,6 +3,7 @@
 # command log and the stubs saw.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.bash"
 e2e_begin "$1" "$2"
+KORVA_TIMEOUT=30
 
 # The stub records its name and arguments, one [..] each, into $STUB and shows
 # <name> on the screen.
@@ -38,17 +39,30 @@ platform_stubs() {
 }
 
 # korva INPUT: KORVA871 on a fresh drive with the platform stubs (and whatever
-# $EXTRA_SETUP does), typed input INPUT (its first byte a blank). Leaves rc, the
+# $EXTRA_SETUP does, with the settings $KORVA_ENV), typed input INPUT (its first byte a blank). Leaves rc, the
 # output in out.raw, the command log in log, the stubs' records in stub.
 korva() {
-  copy_drive
+  fresh_drive
   platform_stubs
   [ -n "${EXTRA_SETUP:-}" ] && eval "$EXTRA_SETUP"
   rm -f "$work/log" "$work/stub"
   printf '%s' "$1" > "$work/in"
-  rc=0
-  (cd "$work" && STUB="$work/stub" KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/log" \
-     timeout 30 "$BUILD/KORVA871" < "$work/in" > "$work/out.raw" 2>/dev/null) || rc=$?
+  korva_env=(STUB="$work/stub" KORVA871_COMMAND_LOG="$work/log" ${KORVA_ENV:-})
+  korva_run "$work/in" "$work/out.raw"
+  touch "$work/log" "$work/stub"
+}
+
+# korva_fed LINE...: as korva, but the lines come one by one through a pipe, a
+# pause before each further line, so that none is waiting while the words of a line
+# run. The first line begins with a blank. $KORVA_ENV: further settings (VAR=value ...).
+korva_fed() {
+  fresh_drive
+  platform_stubs
+  [ -n "${EXTRA_SETUP:-}" ] && eval "$EXTRA_SETUP"
+  rm -f "$work/log" "$work/stub"
+  korva_env=(STUB="$work/stub" KORVA871_COMMAND_LOG="$work/log" ${KORVA_ENV:-})
+  local l
+  for l in "$@"; do printf '%s\n' "$l"; sleep "${FEED_PAUSE:-1}"; done | korva_run /dev/stdin "$work/out.raw"
   touch "$work/log" "$work/stub"
 }
 
@@ -62,9 +76,4 @@ between() {
 shape() {
   grep -a -o $'\f\\|<[A-Za-z0-9_.]*>' "$work/out.raw" | sed $'s/\f/F/' |
     awk '$0 == "<mark>" { n++; next } n == 1 { printf "%s%s", sep, $0; sep = " " } END { print "" }'
-}
-
-e2e_end() {
-  if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
-  echo "all passed"
 }

@@ -105,4 +105,4 @@ korva ' :mark tovimesk tovi p tovimesk :mark tovimesk
 [ -z "$(between)" ] || fail "empty stack: the whole-line words ran something"
 [ "$(shape)" = "" ] || fail "empty stack: the whole-line words cleared the screen [$(shape)]"
 
-e2e_end
+finish

@@ -125,4 +125,4 @@ c:\\marlo\\marlovan\\voice"
 [ "$got" = "$want" ] || { fail "greeting: command lines"; echo "$got"; }
 tr -d '\f' < "$work/out.raw" | grep -a -q 'KORVA871, AN INTERACTIVE COMPILER' || fail "greeting: no credits"
 
-e2e_end
+finish

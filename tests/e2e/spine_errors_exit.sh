@@ -133,7 +133,7 @@ expect_cmds "end of input" "$START
 sing 3333 0"
 
 # the interrupt signal is blocked for the whole run: the program goes on, silently
-rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
+fresh_drive
 mkfifo "$work/fifo"
 ( cd "$work" && exec env KORVA871_C="$work/drive_c" "$BUILD/KORVA871" < "$work/fifo" > "$work/out.raw" 2>/dev/null ) &
 kpid=$!

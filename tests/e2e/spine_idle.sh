@@ -4,7 +4,7 @@
 # and waits without spinning.
 source "$(dirname "$0")/spine_lib.bash"
 
-rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
+fresh_drive
 TIMEFORMAT='%U %S'
 { time ( { printf ' 1 (ln\n'; sleep 25; printf 'xo\n'; } |
     KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" > "$work/out.raw" 2>/dev/null ) ; } 2> "$work/cpu"

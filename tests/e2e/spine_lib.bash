@@ -8,14 +8,13 @@ e2e_begin "$1" "$2"
 korva() {
   local input=$1; shift
   rm -f "$work/log"
-  copy_drive
-  [ -n "${PROGRAM:-}" ] && printf '%s' "$PROGRAM" > "$work/drive_c/marlo/marlovan/${PROGNAME:-PROG}.TXT"
+  fresh_drive
+  [ -n "${PROGRAM:-}" ] && printf '%s' "$PROGRAM" > "$dir/${PROGNAME:-PROG}.TXT"
   # the exit batch file of r and w
-  printf '@echo off\r\n' > "$work/drive_c/marlo/marlovan/KORVAEND.BAT"
+  printf '@echo off\r\n' > "$dir/KORVAEND.BAT"
   printf '%s' "$input" > "$work/in"
-  rc=0
-  ( cd "$work" && KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/log" \
-      timeout 20 "$BUILD/KORVA871" "$@" < "$work/in" > "$work/out.raw" 2>/dev/null ) || rc=$?
+  korva_env=(KORVA871_COMMAND_LOG="$work/log")
+  korva_run "$work/in" "$work/out.raw" "$@"
   # the line editor's cursor glyph and its erasing go; form feeds of cleared screens go
   strip_echo -e 's/\x0c//g' "$work/out.raw" > "$work/out"
   touch "$work/log"
@@ -44,10 +43,6 @@ expect_log() {
 "
 }
 
-finish() {
-  if [ "$fails" -ne 0 ]; then echo "$fails failure(s)"; exit 1; fi
-  echo "all passed"
-}
 
 # expect_file WHAT: $work/got equals $work/want, byte for byte.
 expect_file() {

@@ -5,7 +5,7 @@ source "$(dirname "$0")/spine_lib.bash"
 command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 source "$(dirname "$0")/tmux_lib.bash"
 
-rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
+fresh_drive
 tmux_start spine
 
 keys "cd '$work' && KORVA871_C='$work/drive_c' '$BUILD/KORVA871'; echo EXITED=\$?" Enter

@@ -2,8 +2,7 @@
 # a fresh drive C: in a work folder, and a program file compiled and run.
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
-copy_drive
-dir="$work/drive_c/marlo/marlovan"
+fresh_drive
 
 # run_program NAME [SED-ARGS...]: KORVA871 compiles and performs the program file
 # NAME, standard input from $work/in.txt; the output in out.txt, and what the
@@ -12,7 +11,7 @@ dir="$work/drive_c/marlo/marlovan"
 run_program() {
   local name=$1; shift
   cd "$work"
-  KORVA871_C="$work/drive_c" timeout 20 "$BUILD/KORVA871" "$name" < in.txt > out.raw 2>/dev/null
+  korva_run in.txt out.raw "$name"
   strip_echo -e 's/\x0c//g' out.raw > out.txt
   sed -n "/COMPILING $name NOW\\.\\./,\$p" out.txt | sed -e '1d' -e '/^ *$/d' -e '/COMPILED!/d' \
     "$@" > got.txt

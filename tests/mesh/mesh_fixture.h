@@ -2,6 +2,11 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
 #include <cstdint>
 #include <vector>
 #include "mesh/mesh.h"
@@ -20,6 +25,14 @@ inline mesh_record* fixture_mesh(const std::vector<Pos>& vs, const Tris& ts, int
   for (const Pos& p : vs) new_vertex(m, p.x, p.y, p.z, 0);
   for (const Tri& t : ts) new_triangle(m, t[0], t[1], t[2], orient);
   return m;
+}
+
+// Positions compare as floats (-0 equals +0).
+inline bool operator==(const Pos& a, const Pos& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+inline std::ostream& operator<<(std::ostream& o, const Pos& p) {
+  return o << "(" << p.x << "," << p.y << "," << p.z << ")";
 }
 
 // n vertices at (i, 2i, 3i).
@@ -49,4 +62,34 @@ struct MeshPtr {
   ~MeshPtr() { delete_mesh(m); }
   mesh_record* operator->() const { return m; }
   operator mesh_record*() const { return m; }
+};
+
+// Files in a private temporary folder, removed with it.
+struct TempFolder {
+  std::string dir;
+  TempFolder() {
+    char t[] = "/tmp/meshtestXXXXXX";
+    dir = mkdtemp(t) ? t : "/tmp";
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (dir != "/tmp") std::filesystem::remove_all(dir, ec);
+  }
+  std::string path(const char* name) const { return dir + "/" + name; }
+  std::string write(const char* name, const std::string& bytes) const {
+    std::string p = path(name);
+    FILE* f = fopen(p.c_str(), "wb");
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+    return p;
+  }
+  static std::string read(const std::string& p) {
+    std::string out;
+    FILE* f = fopen(p.c_str(), "rb");
+    if (!f) return "(missing)";
+    int c;
+    while ((c = fgetc(f)) != EOF) out += (char)c;
+    fclose(f);
+    return out;
+  }
 };

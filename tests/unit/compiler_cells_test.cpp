@@ -1,6 +1,6 @@
 // The compiler's cells, the blocks super| makes, the check of a closed body, and
 // warp addresses.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "core/arena.h"
 
 namespace {
@@ -172,11 +172,11 @@ TEST_F(CompilerTest, DothisRestoresThePosition) {
   dothis(w);
   EXPECT_EQ(performingaddress, 4242);
   EXPECT_EQ(returnstackptr, 5);
-  EXPECT_EQ(stack_texts(), Texts{"3"});
+  EXPECT_EQ(texts(), Texts{"3"});
   dothis(dict_entry_addr(match1((const uchar*)"\x05twice")));
   EXPECT_EQ(performingaddress, 4242);
   EXPECT_EQ(returnstackptr, 5);
-  EXPECT_EQ(stack_texts(), Texts{"6"});
+  EXPECT_EQ(texts(), Texts{"6"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The cells and byte offsets that the control-flow words lay, construct by construct.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "core/arena.h"
 
 namespace {

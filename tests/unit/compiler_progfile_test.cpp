@@ -1,5 +1,5 @@
 // Program text files read line by line: line ends, long lines, pauses.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "dos/clock.h"
 #include "dos/path.h"
 #include <dirent.h>

@@ -1,5 +1,5 @@
 // The dictionary: order, direct entries, compile-time words, lookups.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "core/arena.h"
 
 static std::string name_of(int n) { return ct_str(names[n]); }

@@ -1,5 +1,5 @@
 // Dispatch of words in interpret and compile mode, and the comma-list counter.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "core/arena.h"
 #include <cmath>
 
@@ -13,9 +13,9 @@ TEST_F(CoreTest, InterpretLiterals) {
       {"1 2 3", {"1", "2", "3"}},
   };
   for (auto& c : cases) {
-    core_clear();
+    lang_clear();
     run_line(c.line);
-    EXPECT_EQ(stack_texts(), c.texts) << c.line;
+    EXPECT_EQ(texts(), c.texts) << c.line;
   }
 }
 
@@ -38,7 +38,7 @@ TEST_F(CoreTest, InterpretOtherStacks) {
 TEST_F(CoreTest, UnknownWordsReset) {
   struct { const char* line; } cases[] = {{"1 2 xyz 3"}, {"7 -.5 8"}, {"7 .. 8"}, {"$2 ~3 ^4 4 nosuch"}};
   for (auto& c : cases) {
-    core_clear();
+    lang_clear();
     std::string out = run_line(c.line);
     EXPECT_EQ(out, "     \nPLEASE TYPE DOCS FOR MANUAL  \n") << c.line;
     EXPECT_EQ(morenow, 0) << c.line;
@@ -48,30 +48,30 @@ TEST_F(CoreTest, UnknownWordsReset) {
 
 TEST_F(CoreTest, CommaListCounter) {
   run_line("makenewlist x, y, listok");
-  EXPECT_EQ(stack_texts(), (Texts{"x", "y", "2"}));
-  core_clear();
+  EXPECT_EQ(texts(), (Texts{"x", "y", "2"}));
+  lang_clear();
   run_line("a,b, listok");
-  EXPECT_EQ(stack_texts(), (Texts{"a,b", "3"}));
-  core_clear();
+  EXPECT_EQ(texts(), (Texts{"a,b", "3"}));
+  lang_clear();
   run_line("makenewlist listok");
-  EXPECT_EQ(stack_texts(), (Texts{"0"}));
+  EXPECT_EQ(texts(), (Texts{"0"}));
 }
 
 TEST_F(CoreTest, InterpretFindsBuiltins) {
   // the display word runs whatever its case; a number-like built-in name reaches the dictionary
   std::string out = run_line("5 STK");
   EXPECT_EQ(out, " \n5\n");
-  core_clear();
+  lang_clear();
   run_line("+r -r");
   EXPECT_EQ(morenow, 0);                 // not pushed as texts
-  core_clear();
+  lang_clear();
   run_line("+R");
   EXPECT_EQ(morenow, 0);
   // exit and rme at the prompt leave the return stack at its rest value
-  core_clear();
+  lang_clear();
   run_line("exit rme exit 1");
   EXPECT_EQ(returnstackptr, 1);
-  EXPECT_EQ(stack_texts(), (Texts{"1"}));
+  EXPECT_EQ(texts(), (Texts{"1"}));
 }
 
 // Compile mode: cells appended to the open definition.

@@ -1,5 +1,5 @@
 // Edges of the reader, the dispatch order in both modes, and the interrupt handler.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "core/arena.h"
 
 TEST_F(CoreTest, InterruptHandlerMessage) {
@@ -20,10 +20,10 @@ TEST_F(CoreTest, InterpretRuleOrder) {
                                         std::string(1, '\0')}, 0},
   };
   for (auto& c : cases) {
-    core_clear();
+    lang_clear();
     SUPERLUCKmakenewlist();
     run_line(c.line);
-    EXPECT_EQ(stack_texts(), c.texts) << c.line;
+    EXPECT_EQ(texts(), c.texts) << c.line;
     EXPECT_EQ(commalistcounter, c.commas) << c.line;
   }
   EXPECT_EQ(richstkptr + simplestkptr + varstkptr, 0);
@@ -37,10 +37,10 @@ TEST_F(CoreTest, DefinedNamesBehindLiteralRules) {
   ASSERT_EQ(compilemode, 0);
   ASSERT_EQ(present_funcdefinition, base + 2);
   run_line(":q 5x");
-  EXPECT_EQ(stack_texts(), (Texts{"q", "5x"}));
-  core_clear();
+  EXPECT_EQ(texts(), (Texts{"q", "5x"}));
+  lang_clear();
   run_line("//sublime g :q 5x super| g");
-  EXPECT_EQ(stack_texts(), (Texts{"7", "5x"}));
+  EXPECT_EQ(texts(), (Texts{"7", "5x"}));
   // leave the table as it was for the other tests
   forget_definitions(base, present_funcdefinition);
 }
@@ -128,7 +128,7 @@ TEST_F(CoreTest, ReaderEdgeTable) {
       {"x\x08y\rz", {"x", "y", "z"}, nullptr},
   };
   for (auto& c : cases) {
-    core_clear();
+    lang_clear();
     Texts got;
     std::string out = capture([&] {
       set_line(c.line);

@@ -1,5 +1,5 @@
 // The okay sound: the cascade of sound commands before a keyboard line.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include <cstdlib>
 #include <fstream>
 #include <map>

@@ -1,5 +1,5 @@
 // The word reader: a line to its words.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 
 // Every word the main loop would hand on, remarks skipped as it does.
 static Texts words_of(const std::vector<std::string>& lines, std::string* out = nullptr) {
@@ -39,7 +39,7 @@ TEST_F(CoreTest, ReaderTable) {
       {{"   "}, {}},
   };
   for (auto& c : cases) {
-    core_clear();
+    lang_clear();
     Texts got = words_of(c.lines);
     EXPECT_EQ(got, c.words) << c.lines[0];
   }
@@ -88,24 +88,24 @@ TEST_F(CoreTest, ReaderFoldsOnlyAToZ) {
 
 TEST_F(CoreTest, ReaderUnclosedForms) {
   std::string out;
-  put_texts({"on the stack"});
+  put({"on the stack"});
   Texts w = words_of({"1 }open"}, &out);
   EXPECT_EQ(w, (Texts{"1"}));
   EXPECT_NE(out.find("    }...WITHOUT }?  \n"), std::string::npos);
   EXPECT_EQ(morenow, 0);                         // the reset ran
   EXPECT_EQ(textline[0], 0);
 
-  put_texts({"kept"});
+  put({"kept"});
   w = words_of({"}xyz}}"}, &out);
   EXPECT_TRUE(w.empty());
   EXPECT_NE(out.find("}...WITHOUT }?"), std::string::npos);
   EXPECT_EQ(morenow, 0);
 
-  put_texts({"kept"});
+  put({"kept"});
   w = words_of({"1 '65 2"}, &out);
   EXPECT_EQ(w, (Texts{"1"}));
   EXPECT_NE(out.find("   '...WITHOUT ' ?  \n"), std::string::npos);
-  EXPECT_EQ(stack_texts(), (Texts{"kept"}));      // no reset
+  EXPECT_EQ(texts(), (Texts{"kept"}));      // no reset
 }
 
 TEST_F(CoreTest, ReaderLongestWordIsTheLine) {

@@ -1,11 +1,11 @@
 // The error reset, the start-up reset, the paced output and the stack display words.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "dos/clock.h"
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 
 TEST_F(CoreTest, ErrorResetPutsEverythingAtRest) {
-  put_texts({"a", "b"});
+  put({"a", "b"});
   push_rich(1.5);
   push_var(3);
   for (int i = 0; i < 30; i++) push_simple(7);
@@ -68,7 +68,7 @@ TEST_F(CoreTest, ErrorResetWhileDefining) {
 }
 
 TEST_F(CoreTest, StartupResetLeavesPerformanceAndModeller) {
-  put_texts({"x"});
+  put({"x"});
   push_simple(4);
   simplestk[100] = 0;
   performingaddress = 77;
@@ -116,13 +116,13 @@ TEST_F(CoreTest, OutputHelpers) {
 
 TEST_F(CoreTest, StackDisplayWords) {
   EXPECT_EQ(capture([] { SUPERLUCKstk(); }), " \n");
-  put_texts({"one", std::string("t\0wo", 4), "three"});
+  put({"one", std::string("t\0wo", 4), "three"});
   EXPECT_EQ(capture([] { SUPERLUCKstk(); }), " \nthree\nt\none\n");
   EXPECT_EQ(morenow, 3);
   EXPECT_EQ(capture([] { SUPERLUCK_lparen_ln(); }), "three\n");
   EXPECT_EQ(capture([] { SUPERLUCKpop(); }), "t\n");
   EXPECT_EQ(morenow, 1);
-  core_clear();
+  lang_clear();
   EXPECT_EQ(capture([] { SUPERLUCK_lparen_ln(); }), "");
   EXPECT_EQ(capture([] { SUPERLUCKsimplestk(); }), " \n \n");
   push_simple(5); push_simple(6); push_simple(7);

@@ -1,6 +1,6 @@
 // Counted texts: the integer reader, the number writers, the shared helpers, and
 // the text stack's capacity.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include <cmath>
 #include <limits>
 
@@ -56,7 +56,7 @@ TEST_F(CoreTest, RealWriterTable) {
   }
   push_real(-0.0);
   push_real(0.1);
-  EXPECT_EQ(stack_texts(), (Texts{"0", "0.1"}));
+  EXPECT_EQ(texts(), (Texts{"0", "0.1"}));
 }
 
 TEST_F(CoreTest, RealToIntConversion) {
@@ -73,13 +73,13 @@ TEST_F(CoreTest, PushedTextsAreSeparateBlocks) {
   push_cstr("abc");
   push_copy(strstk[1]);
   strstk[1][1] = 'X';
-  EXPECT_EQ(stack_texts(), (Texts{"Xbc", "abc"}));
+  EXPECT_EQ(texts(), (Texts{"Xbc", "abc"}));
   pop_drop();
-  EXPECT_EQ(stack_texts(), (Texts{"Xbc"}));
+  EXPECT_EQ(texts(), (Texts{"Xbc"}));
   push_truth(true);
   push_truth(false);
   push_int(-42);
-  EXPECT_EQ(stack_texts(), (Texts{"Xbc", "y", "n", "-42"}));
+  EXPECT_EQ(texts(), (Texts{"Xbc", "y", "n", "-42"}));
   EXPECT_EQ(pop_int(), -42);
   EXPECT_TRUE(is_true(strstk[2]));
   EXPECT_FALSE(is_true(strstk[3]));
@@ -143,12 +143,12 @@ TEST_F(CoreTest, EditingHelpers) {
 TEST_F(CoreTest, SlashConversionPush) {
   produce2mainstk_slashconv("C:\\A\\B");
   produce2mainstk_slashconv("");
-  EXPECT_EQ(stack_texts(), (Texts{"C:/A/B", ""}));
+  EXPECT_EQ(texts(), (Texts{"C:/A/B", ""}));
 }
 
 TEST_F(CoreTest, PopsToZeroTerminatedStrings) {
   ctext r18 = s18, r19 = s19, r20 = s20;
-  put_texts({"keep", "a", "bb", "ccc"});
+  put({"keep", "a", "bb", "ccc"});
   ctype_s18_s20();
   EXPECT_EQ(morenow, 1);
   EXPECT_STREQ((char*)s18, "a");
@@ -159,17 +159,17 @@ TEST_F(CoreTest, PopsToZeroTerminatedStrings) {
   EXPECT_EQ(s19, r19);
   EXPECT_EQ(s20, r20);
   EXPECT_EQ(ct_str(s20), "ccc");
-  core_clear();
+  lang_clear();
   std::string l255(255, 'q');
-  put_texts({l255});
+  put({l255});
   ctype_s18();
   EXPECT_EQ(strlen((char*)s18), 250u);
   ctype_s18_finale();
-  put_texts({std::string(250, 'r')});
+  put({std::string(250, 'r')});
   ctype_s18();
   EXPECT_EQ(strlen((char*)s18), 250u);
   ctype_s18_finale();
-  put_texts({"1", "2", "3", "4", "5", "6"});
+  put({"1", "2", "3", "4", "5", "6"});
   ctype_s18_s23();
   EXPECT_STREQ((char*)s18, "1");
   EXPECT_STREQ((char*)s23, "6");

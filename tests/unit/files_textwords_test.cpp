@@ -1,7 +1,7 @@
 // Text-file words on a temporary drive: the operand rule, the pump's line ends,
 // and which names reach one file.
 #include "tests/unit/dos_fixture.h"
-#include "tests/unit/storage_fixture.h"
+#include "tests/unit/fixture.h"
 #include "dos/fileid.h"
 #include "platform/textfiles.h"
 
@@ -11,14 +11,13 @@ struct FilesTest : DosDriveTest {
   std::string dir;
   void SetUp() override {
     DosDriveTest::SetUp();
-    storage_start();
-    storage_clear();
+    lang_clear();
     dir = c + "/Marlo/MarloVan";
     ASSERT_TRUE(change_dos_folder("C:\\MARLO\\MARLOVAN"));
     write_file(dir + "/a.txt", "one\ntwo\n");
   }
   void TearDown() override {
-    storage_clear();
+    lang_clear();
     DosDriveTest::TearDown();
   }
   bool host_exists(const std::string& name) {

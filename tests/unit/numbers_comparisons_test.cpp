@@ -1,5 +1,5 @@
 // Text comparisons and truth logic.
-#include "tests/unit/numbers_fixture.h"
+#include "tests/unit/fixture.h"
 
 #define W(f) #f, SUPERLUCK##f
 
@@ -114,7 +114,7 @@ TEST_F(NumbersTest, OrderTests) {
       {W(txtcompare), {"b"}, {"b"}},
   });
   // the order text is a number text the integer words read
-  clear_stacks();
+  lang_clear();
   put({"", "x"});
   SUPERLUCKtxtcompare();
   EXPECT_EQ(tolongint(strstk[1]), -1);

@@ -1,5 +1,5 @@
 // Integer words and integer tests on number texts.
-#include "tests/unit/numbers_fixture.h"
+#include "tests/unit/fixture.h"
 
 #define W(f) #f, SUPERLUCK##f
 

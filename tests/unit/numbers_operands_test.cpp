@@ -1,7 +1,7 @@
 // The operand rule of every text-stack number, real, shuffle and truth word:
 // one text short changes nothing; with exactly its operands the count moves
 // as the word's stack effect says and no other stack changes.
-#include "tests/unit/numbers_fixture.h"
+#include "tests/unit/fixture.h"
 #include <cmath>
 
 #define W(f) #f, SUPERLUCK##f
@@ -88,7 +88,7 @@ TEST_F(NumbersTest, EveryTextWordShortOfOperandsChangesNothing) {
   for (const auto& c : text_words()) {
     Texts in;
     for (int k = 1; k < c.need; k++) in.push_back(std::to_string(k + 1));
-    clear_stacks();
+    lang_clear();
     mark_other_stacks();
     put(in);  // exactly need - 1 texts
     c.w();
@@ -99,7 +99,7 @@ TEST_F(NumbersTest, EveryTextWordShortOfOperandsChangesNothing) {
 
 TEST_F(NumbersTest, EveryTextWordWithItsOperandsMovesTheCountAsItsEffectSays) {
   for (const auto& c : text_words()) {
-    clear_stacks();
+    lang_clear();
     mark_other_stacks();
     push_bytes("keep", 4);
     for (int k = 0; k < c.need; k++) push_bytes("1", 1);
@@ -131,7 +131,7 @@ TEST_F(NumbersTest, TestedNumberStackWordsShortOfItemsChangeNothing) {
       {W(richtosimple), 1}, {W(richtovar), 1}, {W(richtostk), 1},
   };
   for (const auto& c : rich) {
-    clear_stacks();
+    lang_clear();
     for (int k = 1; k < c.need; k++) push_rich(k + 0.5);
     std::vector<double> before(richstk + 1, richstk + 1 + richstkptr);
     c.w();
@@ -154,7 +154,7 @@ TEST_F(NumbersTest, TestedNumberStackWordsShortOfItemsChangeNothing) {
       {W(getv), 1, false},
   };
   for (const auto& c : ints) {
-    clear_stacks();
+    lang_clear();
     for (int k = 1; k < c.need; k++) {
       if (c.simple) push_simple(100 + k);
       else push_var(100 + k);

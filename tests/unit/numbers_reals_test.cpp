@@ -1,5 +1,5 @@
 // The real reader, real words on texts, and the rich-stack words.
-#include "tests/unit/numbers_fixture.h"
+#include "tests/unit/fixture.h"
 #include <cmath>
 
 #define W(f) #f, SUPERLUCK##f
@@ -108,7 +108,7 @@ static std::vector<double> rich() {
 }
 
 static std::vector<double> rrun(wordfn w, std::vector<double> in) {
-  clear_stacks();
+  lang_clear();
   for (double d : in) push_rich(d);
   w();
   return rich();
@@ -167,7 +167,7 @@ TEST_F(NumbersTest, FastRichStepsOnAnEmptyStack) {
   for (wordfn w : {SUPERLUCKincr, SUPERLUCKinc4r, SUPERLUCKdecr, SUPERLUCKdec4r, SUPERLUCKtwicer,
                    SUPERLUCKsquarer, SUPERLUCKhundrethr, SUPERLUCKfloorr, SUPERLUCKroundr,
                    SUPERLUCKabsr}) {
-    clear_stacks();
+    lang_clear();
     w();
     EXPECT_EQ(richstkptr, 0);
   }

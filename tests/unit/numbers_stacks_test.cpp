@@ -1,6 +1,6 @@
 // Shuffles and copies, positional words, moves between stacks, and the
 // simple and var stack arithmetic.
-#include "tests/unit/numbers_fixture.h"
+#include "tests/unit/fixture.h"
 #include <cmath>
 #include "core/arena.h"
 
@@ -19,7 +19,7 @@ struct IntCase { const char* name; wordfn w; Ints in, out; };
 
 static void check_simple(const std::vector<IntCase>& cases) {
   for (const auto& c : cases) {
-    clear_stacks();
+    lang_clear();
     put_simple(c.in);
     c.w();
     EXPECT_EQ(simple(), c.out) << c.name;
@@ -28,7 +28,7 @@ static void check_simple(const std::vector<IntCase>& cases) {
 
 static void check_vars(const std::vector<IntCase>& cases) {
   for (const auto& c : cases) {
-    clear_stacks();
+    lang_clear();
     put_var(c.in);
     c.w();
     EXPECT_EQ(vars(), c.out) << c.name;
@@ -56,7 +56,7 @@ TEST_F(NumbersTest, TextShufflesAndCopies) {
   });
   // a copy is a separate block, a 255-character text is copied whole
   std::string big(255, 'q');
-  clear_stacks();
+  lang_clear();
   put({big});
   SUPERLUCKone();
   ASSERT_EQ(morenow, 2);
@@ -64,7 +64,7 @@ TEST_F(NumbersTest, TextShufflesAndCopies) {
   SUPERLUCKrm();
   EXPECT_EQ(texts(), Texts{big});
   // rmgently drops without releasing
-  clear_stacks();
+  lang_clear();
   put({"keep"});
   ctext t = strstk[1];
   SUPERLUCKrmgently();
@@ -97,7 +97,7 @@ TEST_F(NumbersTest, NumberStackShufflesAndCopies) {
   };
   check_vars(vc);
   // rich items are copied bit for bit
-  clear_stacks();
+  lang_clear();
   push_rich(-0.0);
   push_rich(std::nan("7"));
   SUPERLUCKswitchr();
@@ -110,12 +110,12 @@ TEST_F(NumbersTest, NumberStackShufflesAndCopies) {
   memcpy(&b1, &richstk[1], 8);
   memcpy(&b0, &n7, 8);
   EXPECT_EQ(b1, b0);
-  clear_stacks();
+  lang_clear();
   for (int i = 0; i < 5; i++) push_rich(i);
   SUPERLUCKsixr();
   EXPECT_EQ(richstkptr, 5);
   // freshsimple empties the simple stack but keeps the cells
-  clear_stacks();
+  lang_clear();
   put_simple({4, 5});
   SUPERLUCKfreshsimple();
   EXPECT_EQ(simplestkptr, 0);
@@ -149,7 +149,7 @@ TEST_F(NumbersTest, PositionalTextWords) {
 
 TEST_F(NumbersTest, PositionalTwins) {
   // simple stack
-  clear_stacks();
+  lang_clear();
   put_simple({10, 20, 30});
   put({"3"});
   SUPERLUCKpicks();
@@ -165,7 +165,7 @@ TEST_F(NumbersTest, PositionalTwins) {
   EXPECT_EQ(simple(), (Ints{20, 30, 10}));
   EXPECT_EQ(morenow, 0);
   // var stack
-  clear_stacks();
+  lang_clear();
   put_var({1, 2, 3});
   put({"2"});
   SUPERLUCKpickv();
@@ -175,7 +175,7 @@ TEST_F(NumbersTest, PositionalTwins) {
   SUPERLUCKremovev();
   EXPECT_EQ(vars(), (Ints{2, 3, 2}));
   // rich stack: pickr and remover take n on an empty stack, selectr leaves it
-  clear_stacks();
+  lang_clear();
   put({"1"});
   SUPERLUCKpickr();
   EXPECT_EQ(morenow, 0);
@@ -185,7 +185,7 @@ TEST_F(NumbersTest, PositionalTwins) {
   put({"1"});
   SUPERLUCKselectr();
   EXPECT_EQ(texts(), Texts{"1"});
-  clear_stacks();
+  lang_clear();
   push_rich(1.5);
   push_rich(2.5);
   put({"2"});
@@ -202,7 +202,7 @@ TEST_F(NumbersTest, PositionalTwins) {
 }
 
 TEST_F(NumbersTest, MovesBetweenStacks) {
-  clear_stacks();
+  lang_clear();
   for (double d : {2.9, -2.9, 1e10, std::nan("")}) push_rich(d);
   SUPERLUCKrichtosimple();
   SUPERLUCKrichtosimple();
@@ -213,7 +213,7 @@ TEST_F(NumbersTest, MovesBetweenStacks) {
   EXPECT_EQ(richstkptr, 0);
 
   for (double d : {0.1, 2.0, 1e20, 1.0 / 3}) {
-    clear_stacks();
+    lang_clear();
     push_rich(d);
     SUPERLUCKrichtostk();
     EXPECT_EQ(richstkptr, 0);
@@ -223,16 +223,16 @@ TEST_F(NumbersTest, MovesBetweenStacks) {
       {W(stktorich), {"-12", "2.5"}, {"-12"}},
   });
   EXPECT_EQ(richstk[1], 2.5);
-  clear_stacks();
+  lang_clear();
   push_rich(1.0 / 3);
   SUPERLUCKrichtostk();
   EXPECT_EQ(texts(), Texts{"0.333333333333"});
-  clear_stacks();
+  lang_clear();
   push_rich(1e20);
   SUPERLUCKrichtostk();
   EXPECT_EQ(texts(), Texts{"1e+20"});
 
-  clear_stacks();
+  lang_clear();
   push_var(-5);
   SUPERLUCKvartostk();
   push_var(6);
@@ -248,13 +248,13 @@ TEST_F(NumbersTest, MovesBetweenStacks) {
   EXPECT_EQ(vars(), (Ints{-12, 3, 4}));
   EXPECT_EQ(texts(), (Texts{"-5", "6"}));
 
-  clear_stacks();
+  lang_clear();
   put({"7"});
   SUPERLUCKpushv1_signdotdot_v11();
   EXPECT_EQ(vars(), Ints(11, 7));
   EXPECT_EQ(morenow, 0);
 
-  clear_stacks();
+  lang_clear();
   for (int32_t v : {INT32_MIN, -1, 0, 123456789, INT32_MAX}) {
     push_simple(v);
     SUPERLUCKsimpletorich();
@@ -268,7 +268,7 @@ TEST_F(NumbersTest, MovesBetweenStacks) {
     simplestkptr = 0;
   }
   // missing operands change nothing
-  clear_stacks();
+  lang_clear();
   for (wordfn w : {SUPERLUCKsimpletovar, SUPERLUCKvartosimple, SUPERLUCKsimpletorich,
                    SUPERLUCKvartorich, SUPERLUCKrichtosimple, SUPERLUCKrichtovar,
                    SUPERLUCKrichtostk, SUPERLUCKstktorich, SUPERLUCKvartostk, SUPERLUCKstktovar,
@@ -280,7 +280,7 @@ TEST_F(NumbersTest, MovesBetweenStacks) {
 
 TEST_F(NumbersTest, ReturnStackMoves) {
   // at the prompt: simpletoreturn takes the simple top, returntosimple moves the base
-  clear_stacks();
+  lang_clear();
   returnstack[1] = 4242;
   push_simple(99);
   SUPERLUCKsimpletoreturn();
@@ -292,7 +292,7 @@ TEST_F(NumbersTest, ReturnStackMoves) {
   EXPECT_EQ(returnstackptr, 0);
   EXPECT_EQ(simple(), Ints{4242});
   // inside a walk a value that names no cell is refused with the reset
-  clear_stacks();
+  lang_clear();
   returnstackptr = 2;
   push_simple(12345);
   push_simple(7);
@@ -302,7 +302,7 @@ TEST_F(NumbersTest, ReturnStackMoves) {
   // a cell of a live function is accepted
   laddr f = arena_alloc(64, BK_FUNCTION);
   ASSERT_NE(f, 0);
-  clear_stacks();
+  lang_clear();
   returnstackptr = 2;
   returnstack[2] = f + 8;
   push_simple(f + 12);
@@ -314,7 +314,7 @@ TEST_F(NumbersTest, ReturnStackMoves) {
   EXPECT_EQ(simple(), Ints{f + 12});
   // a cell address off the cell grid, or the last cell of a block, is refused
   for (laddr bad : {f + 13, f + 60, f}) {
-    clear_stacks();
+    lang_clear();
     returnstackptr = 2;
     push_simple(bad);
     SUPERLUCKsimpletoreturn();
@@ -322,13 +322,13 @@ TEST_F(NumbersTest, ReturnStackMoves) {
   }
   arena_free(f);
   // the finish body is a place to go on as well
-  clear_stacks();
+  lang_clear();
   returnstackptr = 2;
   push_simple(a_finishfunction - 4);
   SUPERLUCKsimpletoreturn();
   EXPECT_EQ(returnstackptr, 3);
   // rme: the own entry replaces the caller's
-  clear_stacks();
+  lang_clear();
   returnstackptr = 3;
   returnstack[2] = 111;
   returnstack[3] = 222;
@@ -401,14 +401,14 @@ TEST_F(NumbersTest, SimpleAndVarArithmetic) {
   };
   check_vars(vc);
   for (int k = 0; k < 200; k++) {
-    clear_stacks();
+    lang_clear();
     push_var(6);
     SUPERLUCKfastrffg();
     EXPECT_GE(varstk[1], 1);
     EXPECT_LE(varstk[1], 6);
   }
   // fast words on empty stacks stay inside the block
-  clear_stacks();
+  lang_clear();
   for (wordfn w : {SUPERLUCKincs, SUPERLUCKsquares, SUPERLUCKmul8btv, SUPERLUCKdiv16btv,
                    SUPERLUCKfastrffg})
     w();

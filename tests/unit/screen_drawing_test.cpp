@@ -1,6 +1,6 @@
 // Shape helpers of the drawing words on memory bitmaps, the picture words' clipping
 // and palette steps, and the words without a graphics screen.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "platform/drawing.h"
 #include "platform/pictures.h"
 #include "platform/palettes.h"
@@ -19,8 +19,7 @@ void library_without_screen() {
 struct DrawTest : ::testing::Test {
   BITMAP* b = nullptr;
   void SetUp() override {
-    core_start();
-    core_clear();
+    lang_clear();
     library_without_screen();
     b = create_bitmap_ex(8, 64, 48);
     ASSERT_NE(b, nullptr);
@@ -28,7 +27,7 @@ struct DrawTest : ::testing::Test {
   }
   void TearDown() override {
     destroy_bitmap(b);
-    core_clear();
+    lang_clear();
   }
   int px(int x, int y) { return getpixel(b, x, y); }
 };
@@ -222,8 +221,7 @@ TEST(PicturePath, NamesAreCutAndGetTheirExtension) {
 // Without a graphics screen the words take their operands and draw nothing; with
 // too few operands they leave the stack alone.
 TEST(DrawWordsInTextMode, OperandsTakenOrLeft) {
-  core_start();
-  core_clear();
+  lang_clear();
   ASSERT_EQ(landscape_on, 0);
   struct C { const char* word; void (*fn)(); int texts; } cases[] = {
       {"putpixel", SUPERLUCKputpixel, 3},   {"line", SUPERLUCKline, 5},
@@ -236,21 +234,21 @@ TEST(DrawWordsInTextMode, OperandsTakenOrLeft) {
       {"deepwrite", SUPERLUCKdeepwrite, 3},
   };
   for (const auto& c : cases) {
-    core_clear();
+    lang_clear();
     Texts few(c.texts - 1, "5");
-    put_texts(few);
+    put(few);
     c.fn();
-    EXPECT_EQ(stack_texts(), few) << c.word;
-    core_clear();
-    put_texts({"under"});
-    put_texts(Texts(c.texts, "5"));
+    EXPECT_EQ(texts(), few) << c.word;
+    lang_clear();
+    put({"under"});
+    put(Texts(c.texts, "5"));
     c.fn();
-    EXPECT_EQ(stack_texts(), Texts{"under"}) << c.word;
+    EXPECT_EQ(texts(), Texts{"under"}) << c.word;
   }
   struct V { const char* word; void (*fn)(); int vars; } vcases[] = {
       {"paintlinev", SUPERLUCKpaintlinev, 7}, {"triangle", SUPERLUCKtriangle, 7}, {"arc", SUPERLUCKarc, 6}};
   for (const auto& c : vcases) {
-    core_clear();
+    lang_clear();
     for (int i = 1; i < c.vars; i++) push_var(i);
     c.fn();
     EXPECT_EQ(varstkptr, c.vars - 1) << c.word;
@@ -260,16 +258,16 @@ TEST(DrawWordsInTextMode, OperandsTakenOrLeft) {
     EXPECT_EQ(varstkptr, c.vars + 1 - c.vars) << c.word;
   }
   // the screen readers and savers leave the stack unchanged in text mode
-  core_clear();
-  put_texts({"N", "1", "1", "9", "9"});
+  lang_clear();
+  put({"N", "1", "1", "9", "9"});
   SUPERLUCKxyscreenbmp();
   SUPERLUCKscreenbmp();
   SUPERLUCKmousexy();
-  EXPECT_EQ(stack_texts(), (Texts{"N", "1", "1", "9", "9"}));
+  EXPECT_EQ(texts(), (Texts{"N", "1", "1", "9", "9"}));
   SUPERLUCKmouseclick();
   SUPERLUCKmouseclickr();
-  EXPECT_EQ(stack_texts(), (Texts{"N", "1", "1", "9", "9", "n", "n"}));
-  core_clear();
+  EXPECT_EQ(texts(), (Texts{"N", "1", "1", "9", "9", "n", "n"}));
+  lang_clear();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Palette words on the stored records (no graphics screen: the current palette
 // is still read and set), the colour searches and the BMP palette reader.
-#include "tests/unit/core_fixture.h"
+#include "tests/unit/fixture.h"
 #include "platform/palettes.h"
 #include "dos/path.h"
 #include <cstdlib>
@@ -9,11 +9,10 @@ namespace {
 
 struct PaletteTest : ::testing::Test {
   void SetUp() override {
-    core_start();
-    core_clear();
+    lang_clear();
     ASSERT_EQ(landscape_on, 0);
   }
-  void TearDown() override { core_clear(); }
+  void TearDown() override { lang_clear(); }
 };
 
 void fill(RGB* p, int r, int g, int b) {
@@ -179,8 +178,8 @@ TEST_F(PaletteTest, ColourSearches) {
     EXPECT_EQ(pal_findlucid(), c.lucid) << c.what;
     SUPERLUCKfinddeep();
     SUPERLUCKfindlucid();
-    EXPECT_EQ(stack_texts(), (Texts{std::to_string(c.deep), std::to_string(c.lucid)})) << c.what;
-    core_clear();
+    EXPECT_EQ(texts(), (Texts{std::to_string(c.deep), std::to_string(c.lucid)})) << c.what;
+    lang_clear();
   }
 }
 
@@ -333,18 +332,18 @@ TEST_F(BmpPaletteTest, MissingOrBrokenFilesSetNothing) {
 
 TEST_F(BmpPaletteTest, LoadpalTakesItsTextAlsoWhenTheFileIsMissing) {
   write_bmp("PIC.BMP", 8, 256);
-  put_texts({"keep", "C:\\NOPE"});
+  put({"keep", "C:\\NOPE"});
   SUPERLUCKloadpal();
-  EXPECT_EQ(stack_texts(), Texts{"keep"});
-  put_texts({"C:\\pic"});
+  EXPECT_EQ(texts(), Texts{"keep"});
+  put({"C:\\pic"});
   SUPERLUCKloadpal();
-  EXPECT_EQ(stack_texts(), Texts{"keep"});
+  EXPECT_EQ(texts(), Texts{"keep"});
   EXPECT_EQ(a_palette7[1].r, 7 / 4);
   PALETTE q;
   pal_get(q);
   EXPECT_EQ(q[1].g, 0);
   EXPECT_EQ(q[2].g, 1);
-  core_clear();
+  lang_clear();
   SUPERLUCKloadpal();   // empty stack: nothing
   EXPECT_EQ(morenow, 0);
 }

@@ -1,5 +1,5 @@
 // Integer arrays by handle.
-#include "tests/unit/storage_fixture.h"
+#include "tests/unit/fixture.h"
 #include "dos/console.h"
 
 class ArraysTest : public StorageTest {
@@ -36,7 +36,7 @@ TEST_F(ArraysTest, MakeLengthAndSee) {
   put({num(h)});
   SUPERLUCK_pct_length();
   EXPECT_EQ(texts(), Texts({"3"}));
-  storage_clear();
+  lang_clear();
   EXPECT_EQ(see(h), "0, 0, 0\n");
   EXPECT_EQ(morenow, 0);
   int32_t e = make({});
@@ -66,7 +66,7 @@ TEST_F(ArraysTest, TransformsInPlace) {
     {{65536, 3}, {"65536"}, SUPERLUCK_pct_factormul, {0, 196608}},
   };
   for (auto& c : cases) {
-    storage_clear();
+    lang_clear();
     int32_t h = make(c.in);
     put(c.ops);
     put({num(h)});   // the handle is the top operand of these words
@@ -91,7 +91,7 @@ TEST_F(ArraysTest, GetPutSwitch) {
   put({"-1", num(h)});
   SUPERLUCK_pct_get();
   EXPECT_EQ(texts(), Texts({"5", "30", "0", "0"}));
-  storage_clear();
+  lang_clear();
   put({"2", "0", num(h)});
   SUPERLUCK_pct_put();
   EXPECT_EQ(see(h), "10, 20\n");
@@ -195,7 +195,7 @@ TEST_F(ArraysTest, FreeAndWildHandles) {
       put({"1", num(x)}); SUPERLUCK_pct_get();
       put({num(x)}); SUPERLUCK_pct_length();
       EXPECT_EQ(texts(), Texts({"0", "0"}));
-      storage_clear();
+      lang_clear();
     }
   }
   EXPECT_EQ(arena_read32(entry + 4), w1);

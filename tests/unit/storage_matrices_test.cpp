@@ -1,5 +1,5 @@
 // Matrices: elements, walks with a performed word, the two pm file forms.
-#include "tests/unit/storage_fixture.h"
+#include "tests/unit/fixture.h"
 #include "dos/path.h"
 #include <cstdio>
 #include <cstdlib>
@@ -122,7 +122,7 @@ TEST_F(MatricesTest, ElementsByRowAndColumn) {
   put({"4", "2", num(m)});
   SUPERLUCKgmatrix();
   EXPECT_EQ(texts(), Texts({"7"}));
-  storage_clear();
+  lang_clear();
   put({"-8", "1", "3", num(m)});
   SUPERLUCKpmatrix();
   EXPECT_EQ(at(m, 3, 1), -8);
@@ -240,7 +240,7 @@ TEST_F(MatricesTest, WalksWithNoMatrixOrNoWordDoNothing) {
     put({num(m)});
     walker();
     EXPECT_EQ(texts(), Texts({num(m)})) << "too few texts";
-    storage_clear();
+    lang_clear();
   }
   EXPECT_EQ(g_calls, 0);
   EXPECT_EQ(at(m, 1, 1), 3);
@@ -274,7 +274,7 @@ TEST_F(MatricesTest, WalksCalledOutsideAPerformance) {
     {SUPERLUCKforvpm, resetting, 1, {5, 6, 7}},
   };
   for (auto& c : cases) {
-    storage_clear();
+    lang_clear();
     int32_t m = make_matrix({2, 2});
     set(m, 1, 1, 5); set(m, 1, 2, 6); set(m, 2, 2, 7);
     LentWord w(c.fn);

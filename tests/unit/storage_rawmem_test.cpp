@@ -1,5 +1,5 @@
 // Raw memory words: blocks, cells, bytes, texts and runs, all checked.
-#include "tests/unit/storage_fixture.h"
+#include "tests/unit/fixture.h"
 #include <cstring>
 
 class RawMemTest : public StorageTest {
@@ -50,12 +50,12 @@ TEST_F(RawMemTest, GetmemOfZeroOrLessNamesTheTextStackReadOnly) {
   EXPECT_EQ(strstk[1][1], '4');
   int32_t a = pop_int();
   EXPECT_NE(a, 0);
-  storage_clear();
+  lang_clear();
   put({"x", "y", "abc"});
   SUPERLUCKgetmem();
   EXPECT_EQ(pop_int(), a);
   EXPECT_EQ(texts(), Texts({"x", "y", "12"}));
-  storage_clear();
+  lang_clear();
   std::string before = peek(a);
   poke(12345, a);
   bytepoke(1, a);
@@ -104,7 +104,7 @@ TEST_F(RawMemTest, TextsInMemory) {
   put({num(a)});
   SUPERLUCKgettext();
   EXPECT_EQ(texts(), Texts({""}));
-  storage_clear();
+  lang_clear();
   std::string t(255, 'k');
   t[254] = '!';
   put({t, num(a)});
@@ -113,7 +113,7 @@ TEST_F(RawMemTest, TextsInMemory) {
   put({num(a)});
   SUPERLUCKgettext();
   EXPECT_EQ(texts(), Texts({t}));
-  storage_clear();
+  lang_clear();
   // a text that would leave the block is refused; one whose length passes the end reads empty
   int32_t small = getmem(4);
   poke(0x01020304, small);
@@ -159,11 +159,11 @@ TEST_F(RawMemTest, GuardsAndWildAddresses) {
   SUPERLUCKfreemem();
   SUPERLUCKputtext();
   EXPECT_EQ(texts(), Texts({"7"}));
-  storage_clear();
+  lang_clear();
   put({"1", "2"});
   SUPERLUCKcopynums();
   EXPECT_EQ(texts(), Texts({"1", "2"}));
-  storage_clear();
+  lang_clear();
 
   // code items, function blocks and unknown numbers: reads 0 and nothing changes
   laddr entry = dict_entry_addr(3);

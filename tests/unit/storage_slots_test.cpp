@@ -1,5 +1,5 @@
 // Slots n1..n11 and v1..v11, slot groups and var frames.
-#include "tests/unit/storage_fixture.h"
+#include "tests/unit/fixture.h"
 
 class SlotsTest : public StorageTest {};
 
@@ -26,7 +26,7 @@ TEST_F(SlotsTest, ReadsCountFromTheTopAndGiveZeroBelowTheBottom) {
     {{-5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, SUPERLUCKn11, "-5"},
   };
   for (auto& c : cases) {
-    storage_clear();
+    lang_clear();
     set_simple(c.stack);
     c.w();
     EXPECT_EQ(texts(), Texts({c.out}));
@@ -47,7 +47,7 @@ TEST_F(SlotsTest, WritesDeepenTheStackFirst) {
     {{1, 2}, SUPERLUCKsign_to_n11, "3", {3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
   };
   for (auto& c : cases) {
-    storage_clear();
+    lang_clear();
     set_simple(c.before);
     put({c.text});
     c.w();
@@ -55,7 +55,7 @@ TEST_F(SlotsTest, WritesDeepenTheStackFirst) {
     EXPECT_EQ(simple_items(), c.after) << "text " << c.text;
   }
   // no text: nothing happens, not even the deepening
-  storage_clear();
+  lang_clear();
   SUPERLUCKsign_to_n3();
   EXPECT_EQ(simplestkptr, 0);
 }
@@ -69,7 +69,7 @@ TEST_F(SlotsTest, StepsWrapAndNeedTheirSlot) {
     {{}, SUPERLUCKincn1, {}},
   };
   for (auto& c : cases) {
-    storage_clear();
+    lang_clear();
     set_simple(c.before);
     c.w();
     EXPECT_EQ(simple_items(), c.after);
@@ -81,7 +81,7 @@ TEST_F(SlotsTest, VarSlotsWorkTheSameOnTheVarStack) {
   set_var({10, 20, 30});
   SUPERLUCKv1(); SUPERLUCK_hash(); SUPERLUCKv3(); SUPERLUCK_hash_hash_hash(); SUPERLUCKv4();
   EXPECT_EQ(texts(), Texts({"30", "30", "10", "10", "0"}));
-  storage_clear();
+  lang_clear();
   set_var({5});
   put({"9"});
   SUPERLUCKtov3();
@@ -104,7 +104,7 @@ TEST_F(SlotsTest, GroupsCopyOutAndBackIn) {
   SUPERLUCK_signto_slots3();
   EXPECT_EQ(texts(), Texts({"1", "2"}));
   EXPECT_EQ(simple_items(), std::vector<int32_t>({10, 20, 30}));
-  storage_clear();
+  lang_clear();
   set_simple({1, 2});
   put({"7", "8", "9"});
   SUPERLUCK_signto_slots3();
@@ -112,7 +112,7 @@ TEST_F(SlotsTest, GroupsCopyOutAndBackIn) {
   EXPECT_EQ(texts(), Texts({"7", "8", "9"}));
   EXPECT_EQ(simple_items(), std::vector<int32_t>({1, 2}));
 
-  storage_clear();
+  lang_clear();
   std::vector<int32_t> eleven = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   set_simple(eleven);
   SUPERLUCKslots11_signto();

@@ -1,5 +1,5 @@
 // Variable definers and the variable words.
-#include "tests/unit/storage_fixture.h"
+#include "tests/unit/fixture.h"
 #include <cstring>
 
 class VarsTest : public StorageTest {
@@ -50,7 +50,7 @@ TEST_F(VarsTest, DefinersEnterAVariableFunction) {
 TEST_F(VarsTest, FetchStoreAndStep) {
   laddr x = make_var();
   auto with_x = [&](wordfn w, const Texts& in) {
-    storage_clear();
+    lang_clear();
     put(in);
     varstk[++varstkptr] = x;
     w();
@@ -92,13 +92,13 @@ TEST_F(VarsTest, OperandGuardsAndAddressZero) {
   put({"5"});
   SUPERLUCKsignright_var();
   EXPECT_EQ(texts(), Texts({"5"})) << ">var with an empty var stack keeps the text";
-  storage_clear();
+  lang_clear();
   varstk[++varstkptr] = 0;
   put({"5"});
   SUPERLUCKsignright_var();
   EXPECT_EQ(morenow, 0);
   EXPECT_EQ(varstkptr, 0);
-  storage_clear();
+  lang_clear();
   varstk[++varstkptr] = 77;
   SUPERLUCK_rparen_var();   // needs two items
   SUPERLUCKfillnums();
@@ -157,7 +157,7 @@ TEST_F(VarsTest, TextVariables) {
   varstk[++varstkptr] = t;
   SUPERLUCKvarstr_sign_to();
   EXPECT_EQ(texts(), Texts({""})) << "a new text variable reads empty";
-  storage_clear();
+  lang_clear();
   std::string long_text(255, 'q');
   long_text[0] = 'a';
   long_text[254] = 'z';
@@ -169,7 +169,7 @@ TEST_F(VarsTest, TextVariables) {
     varstk[++varstkptr] = t;
     SUPERLUCKvarstr_sign_to();
     EXPECT_EQ(texts(), Texts({s}));
-    storage_clear();
+    lang_clear();
   }
   // a 4-byte cell cannot hold a text of 4 characters: refused, the cell unchanged
   laddr x = make_var();
@@ -211,7 +211,7 @@ TEST_F(VarsTest, AddressesThatNameNoDataChangeNothing) {
       SUPERLUCKvar_signright();
       EXPECT_EQ(texts(), Texts({"", "0"}));
     }
-    storage_clear();
+    lang_clear();
   }
   EXPECT_EQ(arena_read32(code), before[0]);
   EXPECT_EQ(arena_read32(code + 4), before[1]);

@@ -1,5 +1,5 @@
 // Console words on the screen model: colours, bold text, cursor glyphs and shapes.
-#include "tests/unit/texts_fixture.h"
+#include "tests/unit/fixture.h"
 #include "dos/console.h"
 #include "dos/clock.h"
 
@@ -27,9 +27,9 @@ TEST(TextsConsole, ColoursAndStandingColours) {
   start();
   SUPERLUCKtxt();                       // green on black from the standing colours
   EXPECT_EQ(attr_of_next_char(), 0x02);
-  push("4");
+  put({"4"});
   SUPERLUCKtextcolor();
-  push("1");
+  put({"1"});
   SUPERLUCKtextcolorbg();
   EXPECT_EQ(attr_of_next_char(), 0x14);
   SUPERLUCKboldtext();
@@ -45,7 +45,7 @@ TEST(TextsConsole, ColoursAndStandingColours) {
   SUPERLUCKdarker();
   EXPECT_EQ(TEXTCOLOR, 2);
   EXPECT_EQ(attr_of_next_char(), 0x02);
-  push("5");
+  put({"5"});
   SUPERLUCKtextcolorbg();
   SUPERLUCKl();                         // green on black again, solid cursor
   EXPECT_EQ(TEXTBACKGROUND, 0);

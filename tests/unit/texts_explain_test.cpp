@@ -1,6 +1,6 @@
 // Warp words over the whole dictionary: lookups agree, and only real warp
 // addresses are performed.
-#include "tests/unit/texts_fixture.h"
+#include "tests/unit/fixture.h"
 #include "core/arena.h"
 
 namespace {
@@ -8,7 +8,7 @@ namespace {
 std::string top() { return std::string((const char*)strstk[morenow] + 1, strstk[morenow][0]); }
 
 TEST(TextsExplain, EveryBuiltinRoundTrips) {
-  fresh_stacks();
+  lang_clear();
   ASSERT_GT(amount_in_names, 800);
   for (int n = 1; n <= amount_in_names; n++) {
     std::string name((const char*)names[n] + 1, names[n][0]);
@@ -25,12 +25,12 @@ TEST(TextsExplain, EveryBuiltinRoundTrips) {
     EXPECT_EQ(std::string((const char*)strstk[1] + 1, strstk[1][0]), top()) << name;
     EXPECT_EQ(tolongint(strstk[2]), dict_entry_addr(-f)) << name;
     EXPECT_TRUE(is_warp_address(tolongint(strstk[2]))) << name;
-    fresh_stacks();
+    lang_clear();
   }
 }
 
 TEST(TextsExplain, OutOfTablesPushNothing) {
-  fresh_stacks();
+  lang_clear();
   const char* nums[] = {"0", "-839", "-2147483648", "2147483647"};
   for (const char* s : nums) {
     push_cstr(s);
@@ -43,11 +43,11 @@ TEST(TextsExplain, OutOfTablesPushNothing) {
   push_cstr("no such word");
   SUPERLUCKgetfuncnum();
   EXPECT_EQ(top(), "0");
-  fresh_stacks();
+  lang_clear();
 }
 
 TEST(TextsExplain, HyperconnectPerformsOnlyWarpAddresses) {
-  fresh_stacks();
+  lang_clear();
   push_cstr("7");
   push_cstr("5");
   push_int(dict_entry_addr(match1((const uchar*)"\3add")));
@@ -71,7 +71,7 @@ TEST(TextsExplain, HyperconnectPerformsOnlyWarpAddresses) {
 }
 
 TEST(TextsExplain, SetwarpaddressOnABuiltinChangesNothing) {
-  fresh_stacks();
+  lang_clear();
   int add = match1((const uchar*)"\3add");
   int sub = match1((const uchar*)"\3sub");
   int32_t before = arena_cells(dict_entry_addr(add))[0];
@@ -87,7 +87,7 @@ TEST(TextsExplain, SetwarpaddressOnABuiltinChangesNothing) {
   // one item only: nothing happens
   SUPERLUCKsetwarpaddress();
   EXPECT_EQ(morenow, 1);
-  fresh_stacks();
+  lang_clear();
 }
 
 }  // namespace

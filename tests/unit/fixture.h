@@ -1,5 +1,6 @@
-// Shared steps of the core tests: the language set up once, clean stacks, texts
-// in and out, and the console output of a step captured.
+// The shared steps of the unit tests, one name each: the language set up once and
+// its state cleaned, texts pushed and read back, a word run on texts, table cases,
+// lines through the reader, and the console output of a step captured.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,16 +16,15 @@
 
 using Texts = std::vector<std::string>;
 
-inline void core_start() {
-  static bool done = false;
-  if (!done) {
+// The language set up on the first call; then every stack emptied, the reader and
+// the compiler back at the prompt.
+inline void lang_clear() {
+  static bool started = false;
+  if (!started) {
     initvars();
     initialize_hyperc();
-    done = true;
+    started = true;
   }
-}
-
-inline void core_clear() {
   while (morenow > 0) pop_drop();
   morenow = richstkptr = varstkptr = simplestkptr = 0;
   returnstackptr = 1;
@@ -33,16 +33,23 @@ inline void core_clear() {
   a_remark = a_long_remark = 0;
 }
 
-inline void put_texts(const Texts& v) {
+// Texts pushed in order, the last on top.
+inline void put(const Texts& v) {
   for (const auto& t : v) push_bytes(t.data(), (int)t.size());
 }
 
-inline Texts stack_texts() {
+// The whole text stack, bottom first.
+inline Texts texts() {
   Texts out;
-  for (int i = 1; i <= morenow; i++)
-    out.emplace_back((const char*)strstk[i] + 1, ct_len(strstk[i]));
+  for (int i = 1; i <= morenow; i++) out.emplace_back((const char*)strstk[i] + 1, ct_len(strstk[i]));
   return out;
 }
+
+inline std::string top() {
+  return morenow ? std::string((const char*)strstk[morenow] + 1, ct_len(strstk[morenow])) : "<none>";
+}
+
+inline std::string num(int64_t v) { return std::to_string((int32_t)v); }
 
 inline void set_ct(ctext t, const std::string& v) {
   memcpy(t + 1, v.data(), v.size());
@@ -51,11 +58,39 @@ inline void set_ct(ctext t, const std::string& v) {
 
 inline std::string ct_str(const uchar* t) { return std::string((const char*)t + 1, ct_len(t)); }
 
+// A word run on the given texts, from clean stacks: the whole text stack after it.
+inline Texts run(wordfn w, const Texts& in) {
+  lang_clear();
+  put(in);
+  w();
+  return texts();
+}
+
+// A word's effect on the text stack: the texts before, the texts after.
+struct WordCase {
+  const char* name;
+  wordfn w;
+  Texts in;
+  Texts out;
+};
+
+inline void check_case(const WordCase& c) {
+  Texts got = run(c.w, c.in);
+  std::string ins;
+  for (const auto& t : c.in) ins += "[" + t + "]";
+  EXPECT_EQ(got, c.out) << c.name << " on " << ins;
+  lang_clear();
+}
+
+inline void check_cases(const std::vector<WordCase>& cases) {
+  for (const auto& c : cases) check_case(c);
+}
+
 // What a step writes through the console (stream back-end: the bytes unchanged).
 inline std::string capture(const std::function<void()>& step) {
   con_flush();
   fflush(stdout);
-  char name[] = "/tmp/korva_core_outXXXXXX";
+  char name[] = "/tmp/korva_unit_outXXXXXX";
   int fd = mkstemp(name);
   int saved = dup(1);
   dup2(fd, 1);
@@ -129,11 +164,32 @@ inline void forget_definitions(int base, int last) {
   funcname_index_rebuild();
 }
 
-class CoreTest : public ::testing::Test {
+// Lends the dictionary entry of "twice" to a test word while it lives.
+struct LentWord {
+  int n;
+  wordfn saved;
+  explicit LentWord(wordfn f) : n(word_entry("twice")) {
+    saved = wordfunctions[n];
+    wordfunctions[n] = f;
+  }
+  ~LentWord() { wordfunctions[n] = saved; }
+  int32_t warp() const { return dict_entry_addr(n); }
+};
+
+// Tests at the prompt: the language set up, clean state before and after.
+class LangTest : public ::testing::Test {
+ protected:
+  void SetUp() override { lang_clear(); }
+  void TearDown() override { lang_clear(); }
+};
+using CoreTest = LangTest;
+using NumbersTest = LangTest;
+
+// Tests inside a word performed from the prompt.
+class StorageTest : public LangTest {
  protected:
   void SetUp() override {
-    core_start();
-    core_clear();
+    LangTest::SetUp();
+    performingaddress = dict_entry_addr(1) + 4;
   }
-  void TearDown() override { core_clear(); }
 };

@@ -1,0 +1,4 @@
+// The reduce-one command of the dialog. Each returns 0 to the dialog engine.
+#pragma once
+
+int do_reduce_one();

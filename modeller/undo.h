@@ -1,0 +1,6 @@
+// The one-level undo file "undotri.txt" of the reshaping commands.
+#pragma once
+
+// Writes the current mesh with its selection and marks to "undotri.txt" in the current
+// folder when it has a triangle: 1; a mesh without triangles leaves the file as it was: 0.
+int save_undo();

@@ -1,0 +1,33 @@
+// The modeller's door to the language program: the words and core state its set-up
+// and spin loops use, so the rest of the modeller needs no core header.
+#pragma once
+#include <allegro.h>
+
+void wb_txt_force();
+void wb_graph();
+void wb_setpal3();
+void wb_abnwpal();
+void wb_cls();
+void wb_text_screen();          // the text screen and the library shut down (`txt`)
+void wb_reinstall_interrupt();  // the language's SIGINT handler, then SIGINT blocked
+void wb_set_landscape(int on);
+int wb_landscape();
+void wb_set_onthemarket(int v);
+int wb_onthemarket();
+void wb_set_colorizingway(int v);
+int wb_colorizingway();
+int wb_riorunthis();
+void wb_pace_step();            // one step of the paced output's counter
+int wb_tenths();                // process clock in tenths of a second
+void wb_sleep_ms(int ms);
+long long wb_now_us();            // monotonic microseconds
+void wb_palette_from_hardware();   // the hardware palette into the working palette
+void wb_set_palette(const RGB* p);  // a whole record as the current palette
+// The library with keyboard, mouse and timer (landscape_on -1); false when it cannot start.
+bool wb_library_start();
+// After a mode set: close button, palette state, dialog colours, console on the screen.
+void wb_after_mode_set();
+bool wb_screen_on();
+void wb_flush();                  // console output written out
+// Host path of a DOS path (relative to the current folder); false when unmapped.
+bool wb_host_path(const char* dospath, char* out, int size);

@@ -1,0 +1,417 @@
+// The indexed algorithms against plain forms written as the operations are described
+// (linear searches, recursion), on random meshes of a few hundred triangles with shared,
+// open and overfull edges, degenerate and repeated triangles: same results, same order.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include "mesh/edges.h"
+#include "mesh/meshops.h"
+#include "mesh/select.h"
+#include "mesh/trifile.h"
+#include "tests/mesh/mesh_fixture.h"
+
+namespace {
+
+// ---- plain forms -------------------------------------------------------------------
+
+int plain_make_edge_list(mesh_record* m) {
+  m->num_edges = 0;
+  if (m->num_triangles == 0) return 1;
+  int result = 1;
+  for (int32_t i = 0; i < m->num_triangles; i++) {
+    const mesh_triangle& t = m->triangles[i];
+    int32_t s[3][2] = {{t.corner0, t.corner1}, {t.corner1, t.corner2}, {t.corner2, t.corner0}};
+    for (auto& side : s) {
+      int32_t found = -1;
+      for (int32_t e = 0; e < m->num_edges && found < 0; e++) {
+        const mesh_edge& g = m->edges[e];
+        if ((g.end0 == side[0] && g.end1 == side[1]) || (g.end0 == side[1] && g.end1 == side[0]))
+          found = e;
+      }
+      if (found >= 0) {
+        if (m->edges[found].tri1 != -1) result = 0;
+        m->edges[found].tri1 = i;
+      } else {
+        if (m->num_edges >= m->max_edges - 1) return -1;
+        m->edges[m->num_edges++] = {side[0], side[1], i, -1};
+      }
+    }
+  }
+  return result;
+}
+
+void plain_freeagain_orient(mesh_record* m, int32_t t) {
+  int32_t a = m->triangles[t].corner0, b = m->triangles[t].corner1, c = m->triangles[t].corner2;
+  int32_t sides[3][2] = {{a, b}, {b, c}, {c, a}};
+  for (auto& s : sides) {
+    for (int32_t p = 0; p < m->num_triangles; p++) {
+      if (p == t) continue;
+      mesh_triangle* q = &m->triangles[p];
+      int r = find_edge_in_triangle(q, s[0], s[1]);
+      if (r == 0 || (q->orient & 1)) continue;
+      if (r == 1) reverse_triangle(q);
+      q->orient |= 1;
+      plain_freeagain_orient(m, p);
+    }
+  }
+}
+
+void plain_try_orient(mesh_record* m) {
+  for (int32_t i = 0; i < m->num_triangles; i++) m->triangles[i].orient = 0;
+  for (int32_t i = 0; i < m->num_triangles; i++) {
+    if (m->triangles[i].orient != 0) continue;
+    m->triangles[i].orient = 1;
+    plain_freeagain_orient(m, i);
+  }
+}
+
+void plain_connected(const mesh_record* m, int32_t v, int32_t* conn) {
+  conn[v] = 1;
+  for (int32_t i = 0; i < m->num_triangles; i++) {
+    const mesh_triangle& t = m->triangles[i];
+    if (conn[t.corner0] != 1 && conn[t.corner1] != 1 && conn[t.corner2] != 1) continue;
+    for (int32_t w : {t.corner0, t.corner1, t.corner2}) {
+      if (w == v || conn[w] != 0) continue;
+      conn[w] = 1;
+      plain_connected(m, w, conn);
+    }
+  }
+}
+
+int plain_dist(const mesh_record* m, int32_t v, float dist, int32_t nedges, float* cd,
+               int32_t* cn, int32_t limit) {
+  if (nedges >= limit) return 1;
+  if (cd[v] >= 0 && !(cd[v] > dist)) return 1;
+  cd[v] = dist;
+  cn[v] = nedges;
+  for (int32_t i = 0; i < m->num_triangles; i++) {
+    const mesh_triangle& t = m->triangles[i];
+    if (t.corner0 != v && t.corner1 != v && t.corner2 != v) continue;
+    for (int32_t w : {t.corner0, t.corner1, t.corner2}) {
+      if (w == v) continue;
+      float d = vtx2vtx_dist(m, v, w);
+      if (nedges + 1 < limit && (cd[w] < 0 || cd[w] > dist + d))
+        plain_dist(m, w, dist + d, nedges + 1, cd, cn, limit);
+    }
+  }
+  return 0;
+}
+
+bool same_corners(const mesh_triangle& p, const mesh_triangle& q) {
+  int32_t a[3] = {p.corner0, p.corner1, p.corner2}, b[3] = {q.corner0, q.corner1, q.corner2};
+  std::sort(a, a + 3);
+  std::sort(b, b + 3);
+  return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+}
+
+void plain_remove_duplicates(mesh_record* m) {
+  for (int32_t i = 0; i < m->num_triangles; i++) {
+    int32_t j = i + 1;
+    while (j < m->num_triangles) {
+      if (same_corners(m->triangles[i], m->triangles[j]))
+        delete_triangle(m, j);
+      else
+        j++;
+    }
+  }
+  int32_t i = 0;
+  while (i < m->num_triangles) {
+    const mesh_triangle& t = m->triangles[i];
+    if (t.corner0 == t.corner1 || t.corner1 == t.corner2 || t.corner2 == t.corner0)
+      delete_triangle(m, i);
+    else
+      i++;
+  }
+}
+
+int32_t plain_divide(mesh_record* m) {
+  int32_t T = m->num_triangles;
+  if (plain_make_edge_list(m) == -1) return -3;
+  struct Mid {
+    int32_t a, b, v;
+  };
+  std::vector<Mid> table;
+  auto mid = [&](int32_t a, int32_t b) {
+    for (const Mid& e : table)
+      if ((e.a == a && e.b == b) || (e.a == b && e.b == a)) return e.v;
+    const mesh_vertex& p = m->vertices[a];
+    const mesh_vertex& q = m->vertices[b];
+    int32_t v = new_vertex(m, (p.x + q.x) / 2.0f, (p.y + q.y) / 2.0f, (p.z + q.z) / 2.0f, 0);
+    table.push_back({a, b, v});
+    return v;
+  };
+  for (int32_t i = 0; i < T; i++) {
+    int32_t a = m->triangles[i].corner0, b = m->triangles[i].corner1, c = m->triangles[i].corner2;
+    int32_t ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+    m->triangles[i].corner0 = ab;
+    m->triangles[i].corner1 = bc;
+    m->triangles[i].corner2 = ca;
+    new_triangle(m, a, ab, ca, 2);
+    new_triangle(m, ab, b, bc, 2);
+    new_triangle(m, bc, c, ca, 2);
+  }
+  return 0;
+}
+
+// ---- random meshes -----------------------------------------------------------------
+
+// T triangles over V vertices, mostly in strips so that edges are shared, with some
+// repeats (either winding), degenerate triangles and random windings.
+mesh_record* random_mesh(uint32_t seed, int32_t V, int32_t T) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int32_t n) { return (int32_t)(rng() % (uint32_t)n); };
+  mesh_record* m = new_mesh(5000, 5000, 8000, Initial_v, Initial_r, Initial_scale);
+  for (int32_t i = 0; i < V; i++)
+    new_vertex(m, (float)pick(50), (float)pick(50), (float)pick(50), pick(4) == 0);
+  for (int32_t i = 0; i < T; i++) {
+    int32_t a, b, c;
+    int kind = pick(20);
+    if (kind == 0 && i > 0) {  // a repeat of an earlier triangle
+      const mesh_triangle& t = m->triangles[pick(i)];
+      a = t.corner2, b = t.corner1, c = t.corner0;
+      if (pick(2)) std::swap(a, c), std::swap(a, b);
+    } else if (kind == 1) {  // degenerate
+      a = pick(V), b = a, c = pick(V);
+    } else if (i > 0 && kind < 16) {  // on a side of an earlier triangle
+      const mesh_triangle& t = m->triangles[pick(i)];
+      int32_t s[3] = {t.corner0, t.corner1, t.corner2};
+      int k = pick(3);
+      a = s[k], b = s[(k + 1) % 3], c = pick(V);
+    } else {
+      a = pick(V), b = pick(V), c = pick(V);
+    }
+    if (pick(2)) std::swap(a, c);
+    new_triangle(m, a, b, c, pick(3) == 0 ? 2 : pick(2));
+  }
+  return m;
+}
+
+mesh_record* clone(const mesh_record* m) {
+  mesh_record* c = new_mesh(m->max_vertices, m->max_triangles, m->max_edges, m->v, m->r, m->scale);
+  for (int32_t i = 0; i < m->num_vertices; i++) {
+    const mesh_vertex& p = m->vertices[i];
+    new_vertex(c, p.x, p.y, p.z, p.flags);
+  }
+  for (int32_t i = 0; i < m->num_triangles; i++) {
+    const mesh_triangle& t = m->triangles[i];
+    new_triangle(c, t.corner0, t.corner1, t.corner2, t.orient);
+  }
+  return c;
+}
+
+std::vector<std::array<int32_t, 4>> edge_rows(const mesh_record* m) {
+  std::vector<std::array<int32_t, 4>> out;
+  for (int32_t i = 0; i < m->num_edges; i++)
+    out.push_back({m->edges[i].end0, m->edges[i].end1, m->edges[i].tri0, m->edges[i].tri1});
+  return out;
+}
+
+std::vector<std::array<float, 3>> points(const mesh_record* m) {
+  std::vector<std::array<float, 3>> out;
+  for (int32_t i = 0; i < m->num_vertices; i++)
+    out.push_back({m->vertices[i].x, m->vertices[i].y, m->vertices[i].z});
+  return out;
+}
+
+// Same positions, triangles in the same order and winding, same orientation flags.
+void expect_same(const mesh_record* a, const mesh_record* b, uint32_t seed) {
+  EXPECT_EQ(points(a), points(b)) << seed;
+  EXPECT_EQ(mesh_tris(a), mesh_tris(b)) << seed;
+  EXPECT_EQ(mesh_orients(a), mesh_orients(b)) << seed;
+}
+
+const uint32_t seeds[] = {1, 2, 3, 17, 99, 1234, 31337, 4242};
+
+// For each seed: a random mesh of 300 triangles over V vertices and its copy, the
+// indexed operation on the first and the plain one on the second, then the same meshes.
+template <class F>
+void on_random_meshes(int32_t V, F both) {
+  for (uint32_t seed : seeds) {
+    MeshPtr a(random_mesh(seed, V, 300));
+    MeshPtr b(clone(a));
+    both(a, b, seed);
+    expect_same(a, b, seed);
+  }
+}
+
+}  // namespace
+
+TEST(PlainReference, EdgeTable) {
+  for (uint32_t seed : seeds) {
+    MeshPtr a(random_mesh(seed, 80, 300));
+    MeshPtr b(clone(a));
+    EXPECT_EQ(make_edge_list(a), plain_make_edge_list(b)) << seed;
+    EXPECT_EQ(edge_rows(a), edge_rows(b)) << seed;
+  }
+  // a full table stops at the same place
+  MeshPtr a(random_mesh(5, 80, 300));
+  a->max_edges = 100;
+  MeshPtr b(clone(a));
+  EXPECT_EQ(make_edge_list(a), -1);
+  EXPECT_EQ(plain_make_edge_list(b), -1);
+  EXPECT_EQ(edge_rows(a), edge_rows(b));
+}
+
+TEST(PlainReference, TryOrientAndSpread) {
+  on_random_meshes(60, [](mesh_record* a, mesh_record* b, uint32_t) {
+    try_orient(a);
+    plain_try_orient(b);
+    return 0;
+  });
+  // the spread from one triangle over flags left as they were (0, 1 and 2)
+  on_random_meshes(60, [](mesh_record* a, mesh_record* b, uint32_t seed) {
+    int32_t t = (int32_t)(seed % 300);
+    freeagain_orient(a, t);
+    plain_freeagain_orient(b, t);
+    return 0;
+  });
+}
+
+// The reader orients each triangle as new_triangle_o does with its plain scan.
+TEST(PlainReference, OrientationOnLoad) {
+  TempFolder tmp;
+  for (uint32_t seed : seeds) {
+    MeshPtr src(random_mesh(seed, 60, 300));
+    std::string text = "vertices:\n";
+    for (int32_t i = 0; i < src->num_vertices; i++)
+      text += std::to_string((int)src->vertices[i].x) + " " +
+              std::to_string((int)-src->vertices[i].y) + " " +
+              std::to_string((int)src->vertices[i].z) + "\n";
+    text += "triangles:\n";
+    for (int32_t i = 0; i < src->num_triangles; i++) {
+      const mesh_triangle& t = src->triangles[i];
+      text += std::to_string(t.corner0) + " " + std::to_string(t.corner1) + " " +
+              std::to_string(t.corner2) + "\n";
+    }
+    std::string p = tmp.write("R.TRI", text);
+    // into a mesh that already holds some oriented triangles of the same vertices
+    MeshPtr a(random_mesh(seed + 7, 60, 40));
+    MeshPtr b(clone(a));
+    ASSERT_EQ(analoadher(a, p.c_str()), 0);
+    int32_t base = b->num_vertices;
+    for (int32_t i = 0; i < src->num_vertices; i++)
+      new_vertex(b, src->vertices[i].x, src->vertices[i].y, src->vertices[i].z, 0);
+    for (int32_t i = 0; i < src->num_triangles; i++) {
+      const mesh_triangle& t = src->triangles[i];
+      new_triangle_o(b, t.corner0 + base, t.corner1 + base, t.corner2 + base);
+    }
+    expect_same(a, b, seed);
+  }
+}
+
+TEST(PlainReference, RawCornerSharing) {
+  TempFolder tmp;
+  const char* coords[] = {"0", "-0", "1", "1.0", "2.5", "-3", "0.1", "0.10000000001"};
+  for (uint32_t seed : seeds) {
+    std::mt19937 rng(seed);
+    std::string text = "solid thing\n";
+    std::vector<float> nums;
+    for (int line = 0; line < 300; line++) {
+      for (int k = 0; k < 9; k++) {
+        const char* s = coords[rng() % 8];
+        text += s;
+        text += k == 8 ? "\n" : (rng() % 2 ? " " : ",");
+        nums.push_back((float)strtod(s, nullptr));
+      }
+    }
+    std::string p = tmp.write("R.RAW", text);
+    MeshPtr a(random_mesh(seed, 10, 5));
+    MeshPtr b(clone(a));
+    ASSERT_EQ(load_RAW_triangle_mesh(a, p.c_str()), 0);
+    int32_t base = b->num_vertices;
+    for (size_t line = 0; line < nums.size() / 9; line++) {
+      int32_t c[3];
+      for (int k = 0; k < 3; k++) {
+        float x = nums[line * 9 + 3 * k], y = -nums[line * 9 + 3 * k + 1],
+              z = nums[line * 9 + 3 * k + 2];
+        c[k] = -1;
+        for (int32_t v = base; v < b->num_vertices && c[k] < 0; v++)
+          if (b->vertices[v].x == x && b->vertices[v].y == y && b->vertices[v].z == z) c[k] = v;
+        if (c[k] < 0) c[k] = new_vertex(b, x, y, z, 0);
+      }
+      new_triangle_o(b, c[0], c[1], c[2]);
+    }
+    expect_same(a, b, seed);
+  }
+}
+
+TEST(PlainReference, RemoveDuplicates) {
+  on_random_meshes(30, [](mesh_record* a, mesh_record* b, uint32_t) {
+    remove_duplicate_triangles(a);
+    plain_remove_duplicates(b);
+    return 0;
+  });
+}
+
+TEST(PlainReference, Divide) {
+  on_random_meshes(80, [](mesh_record* a, mesh_record* b, uint32_t seed) {
+    int32_t r = divide_triangle_mesh(a);
+    EXPECT_EQ(r, plain_divide(b)) << seed;
+    return r;
+  });
+}
+
+TEST(PlainReference, WalksAndComponents) {
+  for (uint32_t seed : seeds) {
+    mesh_record* m = random_mesh(seed, 400, 300);  // many separate pieces
+    ananow = m;
+    int32_t n = m->num_vertices;
+    int32_t v = (int32_t)(seed % (uint32_t)n);
+    // connected walk, with a few vertices already marked
+    std::vector<int32_t> mine(n, 0), plain(n, 0);
+    mine[(v + 7) % n] = plain[(v + 7) % n] = 1;
+    mine[(v + 9) % n] = plain[(v + 9) % n] = -1;
+    connected = mine.data();
+    freeagain_connected(m, v);
+    connected = nullptr;
+    plain_connected(m, v, plain.data());
+    EXPECT_EQ(mine, plain) << seed;
+    // distance walk at several limits, on a denser mesh where the limit cuts paths
+    mesh_record* dense = random_mesh(seed, 60, 300);
+    ananow = dense;
+    for (int32_t limit : {1, 2, 3, 4, 10, 40}) {
+      maxnedge = limit;
+      int32_t s = v % 60;
+      ASSERT_EQ(threesupermodelsinbed(s), 0);
+      std::vector<float> cd(60, -1.0f);
+      std::vector<int32_t> cn(60, -1);
+      plain_dist(dense, s, 0.0f, 0, cd.data(), cn.data(), limit);
+      EXPECT_EQ(std::vector<float>(connection_dist, connection_dist + 60), cd) << seed;
+      EXPECT_EQ(std::vector<int32_t>(connected, connected + 60), cn) << seed;
+      free_connected_distances();
+    }
+    maxnedge = 10;
+    ananow = m;
+    delete_mesh(dense);
+    // components into and out of a selection in random order
+    std::mt19937 rng(seed);
+    std::vector<int32_t> start;
+    select_init();
+    for (int i = 0; i < 60; i++) {
+      int32_t u = (int32_t)(rng() % (uint32_t)n);
+      if (std::find(start.begin(), start.end(), u) == start.end()) start.push_back(u);
+      add_to_selected(u, 0);
+    }
+    std::vector<int32_t> piece(n, 0);
+    plain_connected(m, v, piece.data());
+    std::vector<int32_t> expect = start;
+    for (int32_t u = 0; u < n; u++)
+      if (piece[u] == 1 && std::find(expect.begin(), expect.end(), u) == expect.end())
+        expect.push_back(u);
+    ASSERT_EQ(select_connected_component(v), 0);
+    EXPECT_EQ(std::vector<int32_t>(unusual, unusual + num_selected), expect) << seed;
+    int32_t w = (v + 1) % n;
+    std::vector<int32_t> other(n, 0);
+    plain_connected(m, w, other.data());
+    std::vector<int32_t> kept;
+    for (int32_t u : expect)
+      if (other[u] != 1) kept.push_back(u);
+    ASSERT_EQ(unselect_connected_component(w), 0);
+    EXPECT_EQ(std::vector<int32_t>(unusual, unusual + num_selected), kept) << seed;
+    select_clear();
+    ananow = nullptr;
+    delete_mesh(m);
+  }
+}
