@@ -415,6 +415,12 @@ int interpret(const MLine& raw) {
 
 }  // namespace
 
+const char* dos_setting(const char* name) {
+  std::string full = std::string("KORVA871_") + name;
+  const char* v = getenv(full.c_str());
+  return v && *v ? v : nullptr;
+}
+
 void command_log(const std::string& line) {
   const char* name = getenv("KORVA871_COMMAND_LOG");
   if (!name || !*name) return;
