@@ -263,10 +263,7 @@ bool modeller_ready() {
 }
 
 void modeller_ensure_mesh() {
-  if (!ananow)
-    ananow = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size,
-                      Initial_v, Initial_r, Initial_scale);
-  if (!ananow) reqfree(more_ram, nullptr);
+  if (!mesh_ensure_current()) reqfree(more_ram, nullptr);
   if (!unusual) select_init();
   if (!unusual) reqfree(more_ram, nullptr);
 }
