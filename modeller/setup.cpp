@@ -263,12 +263,9 @@ bool modeller_ready() {
 }
 
 void modeller_ensure_mesh() {
-  if (!ananow)
-    ananow = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size,
-                      Initial_v, Initial_r, Initial_scale);
-  if (!ananow) reqfree(more_ram, nullptr);
+  alerts_install_mesh_hooks();
+  if (!ananow) mesh_ensure_current();  // with an empty selection; fatal through the hooks
   if (!unusual) select_init();
-  if (!unusual) reqfree(more_ram, nullptr);
 }
 
 // ---- drawing once and the loop ---------------------------------------------------------------------
