@@ -6,6 +6,7 @@
 #include "dos/clock.h"
 #include "dos/command.h"
 #include "dos/path.h"
+#include "dos/textmode.h"
 #include "platform/gfxconsole.h"
 #include "platform/modes.h"
 #include <cstdio>
@@ -45,11 +46,9 @@ void show_file(bool margin) {
   if (!f) return;
   const char* six = "      ";
   int lines = 1;
-  int prev = ' ';
   if (margin) out(six);
   int c;
-  while ((c = fgetc(f)) != EOF) {
-    if (c == '\n' && prev == '\r') { prev = c; continue; }   // the second byte of CR LF
+  while ((c = textmode_getc(f)) != EOF) {
     if (lines > 22) {
       tellnc(TOUCH_SPACE_PROMPT);
       if (!page_key_continue()) break;
@@ -64,7 +63,6 @@ void show_file(bool margin) {
     } else {
       con_putc(c);
     }
-    prev = c;
   }
   fclose(f);
 }

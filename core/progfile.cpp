@@ -5,6 +5,7 @@
 #include "dos/clock.h"
 #include "dos/console.h"
 #include "dos/path.h"
+#include "dos/textmode.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -130,8 +131,7 @@ bool compiledoc_nextline() {
     return false;
   }
   FILE* f = compiledocfile;
-  int c = at_eof ? EOF : getc(f);
-  if (c == '\n' && cd_prevbyte == '\r') c = getc(f);   // the LF of a CR LF pair
+  int c = at_eof ? EOF : textmode_getc(f);
   if (c == EOF) {
     compiledoc_complete();
     return false;
@@ -152,7 +152,7 @@ bool compiledoc_nextline() {
     if (len < LINE_MAX) line[1 + len++] = (uchar)c;
     else cut = true;
     cd_prevbyte = c;
-    c = getc(f);
+    c = textmode_getc(f);
   }
   cd_prevbyte = c == EOF ? ' ' : c;
   line[0] = (uchar)len;

@@ -1,6 +1,7 @@
 // The DOS command interpreter stand-in: internal commands in our process,
 // redirection, program lookup and direct starts (never a host shell), batch files.
 #include "dos/command.h"
+#include "dos/textmode.h"
 #include "dos/clock.h"
 #include "dos/console.h"
 #include "dos/path.h"
@@ -270,17 +271,7 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
     b = Batch();
     FILE* f = fopen(h.c_str(), "rb");
     if (!f) return -1;
-    std::string cur;
-    int c, prev = -1;
-    bool have = false;
-    while ((c = fgetc(f)) != EOF) {
-      if (c == '\n' && prev == '\r') { prev = c; continue; }
-      if (c == '\r' || c == '\n') { b.lines.push_back(cur); cur.clear(); have = false; }
-      else if (c == 0x1A) break;            // DOS end of file
-      else { cur += (char)c; have = true; }
-      prev = c;
-    }
-    if (have) b.lines.push_back(cur);
+    textmode_read_lines(f, &b.lines, 0x1A);   // Ctrl-Z: DOS end of file
     fclose(f);
     b.params = params;
     Batch* outer = g_batch;
@@ -423,6 +414,12 @@ int interpret(const MLine& raw) {
 }
 
 }  // namespace
+
+const char* dos_setting(const char* name) {
+  std::string full = std::string("KORVA871_") + name;
+  const char* v = getenv(full.c_str());
+  return v && *v ? v : nullptr;
+}
 
 void command_log(const std::string& line) {
   const char* name = getenv("KORVA871_COMMAND_LOG");

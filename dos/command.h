@@ -25,3 +25,5 @@ void dos_spawn_overlay(const char* prog, const std::vector<std::string>& args, c
 // "MISSING <name>" for a program not found, "FAILED <name>" for an overlay that
 // could not start.
 void command_log(const std::string& line);
+// A test setting of the environment, KORVA871_<name>; null when it is not set.
+const char* dos_setting(const char* name);

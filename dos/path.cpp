@@ -1,5 +1,6 @@
 // Drive letters and DOS paths on host folders.
 #include "dos/path.h"
+#include "dos/textmode.h"
 
 #include <algorithm>
 #include <cctype>
@@ -226,46 +227,6 @@ char dos_path_drive(const std::string& dospath) {
   return (char)('A' + g_cur);
 }
 
-namespace {
-
-// DOS text mode over a binary stream.
-ssize_t text_read(void* c, char* buf, size_t size) {
-  FILE* raw = (FILE*)c;
-  size_t n = 0;
-  while (n < size) {
-    int ch = getc_unlocked(raw);
-    if (ch == EOF) break;
-    if (ch == '\r') {
-      int next = getc_unlocked(raw);
-      if (next == '\n') { buf[n++] = '\n'; continue; }
-      if (next != EOF) ungetc(next, raw);
-    }
-    buf[n++] = (char)ch;
-  }
-  if (n == 0 && ferror(raw)) return -1;
-  return (ssize_t)n;
-}
-
-ssize_t text_write(void* c, const char* buf, size_t size) {
-  FILE* raw = (FILE*)c;
-  for (size_t i = 0; i < size; i++) {
-    if (buf[i] == '\n' && putc_unlocked('\r', raw) == EOF) return -1;
-    if (putc_unlocked(buf[i], raw) == EOF) return -1;
-  }
-  return (ssize_t)size;
-}
-
-int text_seek(void* c, off64_t* off, int whence) {
-  FILE* raw = (FILE*)c;
-  if (fseeko(raw, (off_t)*off, whence) != 0) return -1;
-  *off = ftello(raw);
-  return 0;
-}
-
-int text_close(void* c) { return fclose((FILE*)c); }
-
-}  // namespace
-
 FILE* dos_fopen(const char* dospath, const char* mode) {
   if (!dospath || !mode) return nullptr;
   std::string host;
@@ -282,10 +243,7 @@ FILE* dos_fopen(const char* dospath, const char* mode) {
   if (binary || update || m.empty() || !strchr("rwa", m[0])) return fopen(host.c_str(), m.c_str());
   FILE* raw = fopen(host.c_str(), (m + "b").c_str());
   if (!raw) return nullptr;
-  cookie_io_functions_t io = {text_read, text_write, text_seek, text_close};
-  FILE* f = fopencookie(raw, m[0] == 'r' ? "r" : m[0] == 'w' ? "w" : "a", io);
-  if (!f) fclose(raw);
-  return f;
+  return textmode_stream(raw, m[0]);
 }
 
 bool dos_remove(const char* dospath) {
@@ -305,17 +263,7 @@ bool dos_read_lines(const char* dospath, std::vector<std::string>* lines) {
   FILE* f = dos_fopen(dospath, "rb");
   if (!f) return false;
   lines->clear();
-  std::string cur;
-  bool have = false;       // a line has begun
-  int prev = -1;
-  int c;
-  while ((c = fgetc(f)) != EOF) {
-    if (c == '\n' && prev == '\r') { prev = c; continue; }
-    if (c == '\r' || c == '\n') { lines->push_back(cur); cur.clear(); have = false; }
-    else { cur += (char)c; have = true; }
-    prev = c;
-  }
-  if (have) lines->push_back(cur);
+  textmode_read_lines(f, lines);
   fclose(f);
   return true;
 }
@@ -324,9 +272,8 @@ bool dos_write_lines(const char* dospath, const std::vector<std::string>& lines,
   FILE* f = dos_fopen(dospath, append ? "ab" : "wb");
   if (!f) return false;
   bool ok = true;
-  for (const std::string& l : lines) {
-    if (fwrite(l.data(), 1, l.size(), f) != l.size() || fwrite("\r\n", 1, 2, f) != 2) ok = false;
-  }
+  for (const std::string& l : lines)
+    if (!textmode_write_line(f, l)) ok = false;
   if (fclose(f) != 0) ok = false;
   return ok;
 }

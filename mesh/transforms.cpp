@@ -4,7 +4,7 @@
 
 #include "mesh/select.h"
 
-const float Origin[3] = {0.0f, 0.0f, 0.0f};
+float Origin[3] = {0.0f, 0.0f, 0.0f};
 
 bool transforms_plane(int32_t view, mesh_vertex* p, float** u, float** w) {
   switch (view) {

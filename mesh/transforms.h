@@ -7,7 +7,7 @@
 
 #include "mesh/mesh.h"
 
-extern const float Origin[3];
+extern float Origin[3];  // (0, 0, 0); nothing changes it
 
 // The two coordinates of a view plane: pointers to u and w of vertex p, or false.
 bool transforms_plane(int32_t view, mesh_vertex* p, float** u, float** w);

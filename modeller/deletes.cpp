@@ -1,9 +1,110 @@
-// Delete, meld and clean-up commands of the dialog: stand-ins that do nothing until the commands are built.
+// Delete, meld and clean-up commands of the dialog, and the coincident meld's dialog.
 #include "modeller/deletes.h"
 
-int do_delete_triangle() { return 0; }
-int do_delete_selected_triangles() { return 0; }
-int do_meld_selected() { return 0; }
-int do_delete_selected() { return 0; }
-int do_cleanup_loose_vertices() { return 0; }
-int do_meld_coincident() { return 0; }
+#include <allegro.h>
+
+#include "mesh/deletes.h"
+#include "mesh/meld.h"
+#include "mesh/select.h"
+#include "modeller/alerts.h"
+#include "modeller/counts.h"
+#include "modeller/paramdialog.h"
+#include "modeller/undo.h"
+
+float coincident_epsilon = 0.0f;
+int meld_coincident_selected_p = 0;
+char coincidentepsilonstring[80];
+
+enum { MC_SLIDER = 2, MC_VALUE = 3, MC_CHECK = 4, MC_ON = 5, MC_BACK = 6 };
+
+DIALOG meld_coincident_dialog[] = {
+    {d_box_proc, 0, 0, 180, 130, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_text_proc, 10, 22, 64, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("epsilon:"), nullptr, nullptr},
+    {d_slider_proc, 10, 32, 110, 10, 0, 1, 0, 0, 99, 0, nullptr, (void*)coincidentepilonslidercallback,
+     meld_coincident_dialog},
+    {d_text_proc, 70, 44, 60, 10, 0, 1, 0, 0, 0, 0, coincidentepsilonstring, nullptr, nullptr},
+    {d_check_proc, 10, 70, 170, 12, 0, 1, 's', 0, 0, 0, PD_TEXT("only to Selected"), nullptr, nullptr},
+    {d_button_proc, 10, 100, 20, 20, 0, 255, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr},
+    {d_button_proc, 40, 100, 60, 20, 0, 255, 0, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+
+int coincidentepilonslidercallback(void* dp3, int d2) {
+  coincident_epsilon = (float)(d2 * 0.10101010101010102);
+  pd_slider_text((DIALOG*)dp3, MC_VALUE, coincidentepsilonstring, sizeof coincidentepsilonstring,
+                 "%1.3f", coincident_epsilon);
+  return 0;
+}
+
+int do_delete_triangle() {
+  if (!ananow || num_selected != 3) return 0;
+  if (delete_selected_triangle(ananow) <= 0) {
+    pd_alert_ok("Pls, selected points", "not a shape");
+    return 0;
+  }
+  pd_full_refresh();
+  return 0;
+}
+
+int do_delete_selected_triangles() {
+  if (!ananow) return 0;
+  waiting_call();
+  delete_selected_triangles(ananow);
+  waiting_done();
+  pd_full_refresh();
+  return 0;
+}
+
+int do_delete_selected() {
+  if (!ananow) return 0;
+  waiting_call();
+  delete_selected_vertices(ananow);
+  waiting_done();
+  pd_full_refresh();
+  return 0;
+}
+
+int do_cleanup_loose_vertices() {
+  if (!ananow) return 0;
+  cleanup_loose_vertices(ananow);
+  pd_full_refresh();
+  return 0;
+}
+
+int do_meld_selected() {
+  if (!ananow || num_selected < 2) return 0;
+  waiting_call();
+  meld_selected(ananow);
+  waiting_done();
+  pd_full_refresh();
+  return 0;
+}
+
+// Once per outer index of the coincident meld: a waiting key is read, and Esc stops.
+static int deletes_esc_poll() {
+  if (!keypressed()) return 0;
+  if ((readkey() >> 8) != KEY_ESC) return 0;
+  waiting_done();
+  return 1;
+}
+
+int do_meld_coincident() {
+  if (!ananow) return 0;
+  const float kept = coincident_epsilon;
+  pd_format(coincidentepsilonstring, sizeof coincidentepsilonstring, "%1.3f", coincident_epsilon);
+  meld_coincident_dialog[MC_SLIDER].d2 = (int)((double)coincident_epsilon * 9.9);
+  if (!pd_run(meld_coincident_dialog, MC_SLIDER, MC_BACK)) {
+    coincident_epsilon = kept;
+    return 0;
+  }
+  meld_coincident_selected_p = pd_ticked(&meld_coincident_dialog[MC_CHECK]);
+  save_undo();
+  waiting_call();
+  if (meld_coincident_selected_p)
+    meld_selected_coincident_vertices(ananow, coincident_epsilon, deletes_esc_poll);
+  else
+    meld_all_coincident_vertices(ananow, coincident_epsilon, deletes_esc_poll);
+  waiting_done();
+  update_numbers();
+  pd_redraw_views();
+  return 0;
+}

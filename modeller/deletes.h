@@ -7,3 +7,9 @@ int do_meld_selected();
 int do_delete_selected();
 int do_cleanup_loose_vertices();
 int do_meld_coincident();
+
+// The coincident meld's tolerance, check box state and dialog (kept for the whole run).
+extern float coincident_epsilon;
+extern int meld_coincident_selected_p;
+extern char coincidentepsilonstring[80];
+int coincidentepilonslidercallback(void* dp3, int d2);

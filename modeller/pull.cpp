@@ -1,4 +1,46 @@
-// The pull parameters dialog of the Options menu: stand-ins that do nothing until the commands are built.
+// The pull parameters dialog of the Options menu.
 #include "modeller/pull.h"
 
-int do_pull_dialog() { return 0; }
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "mesh/pull.h"
+#include "mesh/walks.h"
+#include "modeller/paramdialog.h"
+
+char pullastring[80];
+char maxnedgestring[80];
+
+enum { PL_SLIDER = 2, PL_VALUE = 3, PL_EDGES = 5, PL_ON = 6, PL_BACK = 7 };
+
+DIALOG pull_dialog[] = {
+    {d_box_proc, 0, 0, 200, 150, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_text_proc, 10, 22, 152, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("Pull fall-off rate:"), nullptr, nullptr},
+    {d_slider_proc, 10, 32, 120, 10, 0, 1, 0, 0, 99, 0, nullptr, (void*)pullaslidercallback, pull_dialog},
+    {d_text_proc, 70, 44, 60, 10, 0, 1, 0, 0, 0, 0, pullastring, nullptr, nullptr},
+    {d_text_proc, 10, 72, 72, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("Max edges"), nullptr, nullptr},
+    {d_edit_proc, 100, 70, 40, 10, 0, 1, 0, 0, 4, 0, maxnedgestring, nullptr, nullptr},
+    {d_button_proc, 10, 120, 30, 20, 0, 255, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr},
+    {d_button_proc, 50, 120, 60, 20, 0, 255, 0, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+
+int pullaslidercallback(void* dp3, int d2) {
+  pull_a = (float)(d2 * 1.0101010101010101e-05);
+  pd_slider_text((DIALOG*)dp3, PL_VALUE, pullastring, sizeof pullastring, "%1.3f", pull_a * 1000);
+  return 0;
+}
+
+int do_pull_dialog() {
+  const float kept = pull_a;
+  pd_format(pullastring, sizeof pullastring, "%1.3f", pull_a * 1000);
+  snprintf(maxnedgestring, sizeof maxnedgestring, "%d", (int)maxnedge);
+  pull_dialog[PL_SLIDER].d2 = (int)(99 * pull_a * 1000);
+  if (!pd_run(pull_dialog, PL_SLIDER, PL_BACK)) pull_a = kept;
+  // Read whichever way it closed: BACK keeps a changed "Max edges".
+  long v = std::strtol(maxnedgestring, nullptr, 10);
+  unsigned long n = v < 0 ? 0UL - (unsigned long)v : (unsigned long)v;
+  maxnedge = n > 0x7fffffffUL ? 0x7fffffff : (int32_t)n;
+  return 0;
+}

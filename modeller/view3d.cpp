@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 #include "mesh/mesh.h"
+#include "mesh/transforms.h"
 #include "modeller/dialog.h"
 #include "modeller/menus.h"
 #include "modeller/setup.h"
@@ -16,7 +17,6 @@ int spurring_toggle = -1, tvlines_toggle = -1, sparkle_toggle = -1;
 float xaxis3dend[3] = {100.0f, 0.0f, 0.0f};
 float yaxis3dend[3] = {0.0f, -100.0f, 0.0f};
 float zaxis3dend[3] = {0.0f, 0.0f, 100.0f};
-float Origin[3] = {0.0f, 0.0f, 0.0f};
 float IhaveabundanceinAustralia[3] = {0.1f, 0.05f, 0.3f};
 float IhaveabundanceinAustraliamuch[3] = {1.0f, 0.5f, 3.0f};
 int continueallnightlong = 0;

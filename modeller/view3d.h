@@ -9,7 +9,7 @@ struct mesh_vertex;
 extern float light_pos[3];
 extern BITMAP* texture;
 extern int spurring_toggle, tvlines_toggle, sparkle_toggle;
-extern float xaxis3dend[3], yaxis3dend[3], zaxis3dend[3], Origin[3];
+extern float xaxis3dend[3], yaxis3dend[3], zaxis3dend[3];  // Origin: mesh/transforms.h
 extern float IhaveabundanceinAustralia[3];
 extern float IhaveabundanceinAustraliamuch[3];
 extern int continueallnightlong;

@@ -3,6 +3,7 @@
 #include "core/wordfuncs.h"
 #include "dos/fileid.h"
 #include "dos/path.h"
+#include "dos/textmode.h"
 
 #include <cstring>
 
@@ -200,13 +201,8 @@ void SUPERLUCKtohtml() {
   fputs("alink=\"#0000FF\">\n\n<font ", out);
   fputs("face=\"Courier New, Courier, Arial\" size=\"3\">\n", out);
   bool at_line_end = false;
-  int prev = ' ';
   int c;
-  while ((c = getc(in)) != EOF && c != 0xFF) {
-    if (c == '\n' && prev == '\r') {
-      prev = c;
-      continue;
-    }
+  while ((c = textmode_getc(in)) != EOF && c != 0xFF) {
     if (c == '\r' || c == '\n') {
       if (!at_line_end) {
         putc('\n', out);
@@ -219,7 +215,6 @@ void SUPERLUCKtohtml() {
       putc(c, out);
       at_line_end = false;
     }
-    prev = c;
   }
   fputs("\n\n\n<p>&nbsp;</p><p>&nbsp;</p>\n", out);
   fputs("<p>&nbsp;</p></font>\n</body>\n", out);

@@ -4,6 +4,7 @@
 #include "core/wordfuncs.h"
 #include "words/storage.h"
 #include "dos/path.h"
+#include "dos/textmode.h"
 #include <cstdio>
 #include <cstring>
 
@@ -140,23 +141,6 @@ static void take_name_and_matrix(int32_t* m, char* out) {
   ct_free(t);
 }
 
-// Text-mode reading: a carriage return and line feed arrive as one line feed.
-static int text_getc(FILE* f) {
-  int c = fgetc(f);
-  if (c == '\r') {
-    int d = fgetc(f);
-    if (d == '\n') return '\n';
-    if (d != EOF) ungetc(d, f);
-  }
-  return c;
-}
-
-// Text-mode writing: a line feed goes out as a carriage return and line feed.
-static void text_putc(int c, FILE* f) {
-  if (c == '\n') fputc('\r', f);
-  fputc(c, f);
-}
-
 static bool close_written(FILE* f) {
   bool ok = !ferror(f);
   if (fclose(f) != 0) ok = false;
@@ -199,7 +183,7 @@ void SUPERLUCKfile2pm() {
         int64_t limit = (int64_t)L - k + 1;
         bool first = true;
         for (int64_t nread = 0; nread < limit; nread++) {
-          int c = text_getc(f);
+          int c = textmode_getc(f);
           bool stop = false;
           int ch;
           if (c == EOF) {
@@ -307,10 +291,10 @@ void SUPERLUCKpm2file() {
   bool wrote = false;
   matrix_to_file(
       [&](FILE* f, int64_t, int64_t, int32_t v) {
-        if ((uint8_t)v) { text_putc((uint8_t)v, f); wrote = true; }
+        if ((uint8_t)v) { textmode_putc((uint8_t)v, f); wrote = true; }
       },
       [&](FILE* f) {
-        if (wrote) text_putc('\n', f);
+        if (wrote) textmode_putc('\n', f);
         wrote = false;
       });
 }
@@ -324,7 +308,7 @@ void SUPERLUCKpm2filenum() {
         for (int32_t x : three) {
           int n = fmt_int(x, num);
           fwrite(num, 1, (size_t)n, f);
-          text_putc('\n', f);
+          textmode_putc('\n', f);
         }
       },
       [](FILE*) {});
@@ -335,7 +319,7 @@ void SUPERLUCKpm2filenum() {
 static bool read_line(FILE* f, char* out) {
   int n = 0;
   while (n < 253) {
-    int c = text_getc(f);
+    int c = textmode_getc(f);
     if (c == EOF) break;
     out[n++] = (char)c;
     if (c == '\n') break;

@@ -39,7 +39,7 @@ platform_stubs() {
 }
 
 # korva INPUT: KORVA871 on a fresh drive with the platform stubs (and whatever
-# $EXTRA_SETUP does), typed input INPUT (its first byte a blank). Leaves rc, the
+# $EXTRA_SETUP does, with the settings $KORVA_ENV), typed input INPUT (its first byte a blank). Leaves rc, the
 # output in out.raw, the command log in log, the stubs' records in stub.
 korva() {
   fresh_drive
@@ -47,8 +47,22 @@ korva() {
   [ -n "${EXTRA_SETUP:-}" ] && eval "$EXTRA_SETUP"
   rm -f "$work/log" "$work/stub"
   printf '%s' "$1" > "$work/in"
-  korva_env=(STUB="$work/stub" KORVA871_COMMAND_LOG="$work/log")
+  korva_env=(STUB="$work/stub" KORVA871_COMMAND_LOG="$work/log" ${KORVA_ENV:-})
   korva_run "$work/in" "$work/out.raw"
+  touch "$work/log" "$work/stub"
+}
+
+# korva_fed LINE...: as korva, but the lines come one by one through a pipe, a
+# pause before each further line, so that none is waiting while the words of a line
+# run. The first line begins with a blank. $KORVA_ENV: further settings (VAR=value ...).
+korva_fed() {
+  fresh_drive
+  platform_stubs
+  [ -n "${EXTRA_SETUP:-}" ] && eval "$EXTRA_SETUP"
+  rm -f "$work/log" "$work/stub"
+  korva_env=(STUB="$work/stub" KORVA871_COMMAND_LOG="$work/log" ${KORVA_ENV:-})
+  local l
+  for l in "$@"; do printf '%s\n' "$l"; sleep "${FEED_PAUSE:-1}"; done | korva_run /dev/stdin "$work/out.raw"
   touch "$work/log" "$work/stub"
 }
 

@@ -3,26 +3,25 @@
 # read from the 8-bit BMP files the program saves.
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
-DRIVE_DIR=marlo/marlovan
 KORVA_TIMEOUT=30
 
-# screen_display: an Xvfb of our own (no other test's window covers ours); exits
+# screen_display: a display of our own (no other test's window covers ours); exits
 # the test as passed when there is no Xvfb.
 screen_display() {
   command -v Xvfb >/dev/null || { echo "no Xvfb: these cases need ./do test"; exit 0; }
   own_display 1280x1024x24
-  [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+  [ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
 }
 
 # run_program NAME TEXT [INPUT]: TEXT as the program file NAME.TXT on a fresh drive,
 # KORVA871 started with it and standard input INPUT (default xo) after a blank; the
 # output in $work/NAME.out, the working folder in $dir.
 run_program() {
-  local name=$1 text=$2 input=${3:-xo}
+  local name=$1 input=${3:-xo}
+  put_file "$name.TXT" "$2"$'\n'
   fresh_drive
-  printf '%s\n' "$text" > "$dir/$name.TXT"
   printf ' %s\n' "$input" > "$work/$name.in"
-  korva_run "$work/$name.in" "$work/$name.raw" "$name"
+  KORVA_TIMEOUT=30 korva_run "$work/$name.in" "$work/$name.raw" "$name"
   tr -d '\f' < "$work/$name.raw" | strip_echo > "$work/$name.out"
 }
 
@@ -83,3 +82,48 @@ make_bmp() {
       }
     }' > "$1"
 }
+
+# start_program NAME TEXT: TEXT as NAME.TXT on a fresh drive, KORVA871 started with
+# it in the background (standard input: xo after a blank); sets $pid.
+start_program() {
+  local name=$1
+  put_file "$name.TXT" "$2"$'\n'
+  fresh_drive
+  printf ' xo\n' > "$work/$name.in"
+  ( KORVA_TIMEOUT=60 korva_run "$work/$name.in" "$work/$name.raw" "$name" ) &
+  pid=$!
+}
+
+# wait_for NAME TEXT: up to 30 s for TEXT in the program's output; then its
+# 1024x768 window in $win (empty, with a failure, when none came).
+wait_for() {
+  local w
+  win=""
+  for _ in $(seq 1 300); do
+    grep -a -q -F "$2" "$work/$1.raw" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -a -q -F "$2" "$work/$1.raw" 2>/dev/null || { fail "$1: no $2"; return; }
+  for w in $(xdotool search --name '^KORVA871$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1024x768' && win=$w
+  done
+  [ -n "$win" ] || fail "$1: no 1024x768 window"
+}
+
+# typeline TEXT: TEXT and Enter typed into the focused window.
+typeline() {
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool type --delay 15 "$1"
+  xdotool key Return
+  sleep 0.3
+}
+
+# stop_program: up to 20 s for the program to end by itself.
+stop_program() {
+  for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "still running"; fi
+  wait "$pid"
+}
+
+# said NAME: the program's output without form feeds and echo, lines joined by ~.
+said() { tr -d '\f\r' < "$work/$1.raw" | strip_echo | tr '\n' '~'; }

@@ -63,7 +63,6 @@ check readpal_writepal_orders "$(bmp_pal "$dir/OR.BMP" 9) / $(bmp_pal "$dir/OR.B
 # picture palettes in text mode: setpal reads THEPAL.BMP, loadpal NAME.BMP, without
 # the graphics library; loadpal takes its name also when the file is missing
 fresh_drive
-dir=$work/drive_c/$DRIVE_DIR
 make_bmp "$dir/THEPAL.BMP" 4 4
 make_bmp "$dir/OTHER.BMP" 3 2 1
 printf '%s\n' 'setpal getpal ^5 readpal ^70 readpal' '}keep} }NOSUCH} loadpal (ln' \

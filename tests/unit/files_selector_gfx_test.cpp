@@ -31,7 +31,8 @@ struct SaveDialogTest : DosDriveTest {
 };
 
 // The dialogs empty the key buffer when they open, so the steps are fed one at a
-// time from a timer, each once the buffer has stayed empty for 200 ms. A step is
+// time from a timer, each once one dialog has been open with an empty buffer for
+// 200 ms (the time between two dialogs does not count). A step is
 // "Enter", "Esc" or a text typed at once. When all are used and nothing has ended
 // the dialog 3 s later, Esc is fed until it ends, and the run counts as one that
 // waited for more keys.
@@ -40,8 +41,12 @@ volatile size_t sd_next = 0;
 volatile int sd_idle = 0;
 volatile bool sd_overrun = false;
 
+DIALOG* volatile sd_dialog = nullptr;
+
 void sd_feed() {
-  if (keypressed()) {
+  DIALOG* d = active_dialog;
+  if (keypressed() || !d || d != sd_dialog) {
+    sd_dialog = d;
     sd_idle = 0;
     return;
   }
@@ -78,6 +83,7 @@ SdRun sd_run(int (*dialog)(char*), const std::string& start, const std::vector<s
   sd_next = 0;
   sd_idle = 0;
   sd_overrun = false;
+  sd_dialog = nullptr;
   LOCK_FUNCTION(sd_feed);
   clear_keybuf();
   install_int(sd_feed, 50);

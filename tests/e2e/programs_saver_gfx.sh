@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The screensaver chain on a display: the built-in saver draws and turns its colours
+# until a key comes, and skywisp4 chosen runs until a key; both give the language
+# back in text mode with the activation flag as it was.
+source "$(dirname "$0")/programs_lib.bash"
+own_display 1280x1024x24
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+  echo "no DISPLAY, xdotool or import: these cases need ./do test"; finish
+fi
+source "$(dirname "$0")/window_lib.bash"
+
+# saver_start CHOICE: KORVA871 on a fresh drive, its input a pipe held open on fd 3,
+# the saver choice forced; the first line says activesc and sc.
+saver_start() {
+  fresh_drive
+  platform_stubs
+  rm -f "$work/log" "$work/in"
+  mkfifo "$work/in"
+  ( cd "$work" && KORVA871_SAVER=$1 KORVA871_C="$work/drive_c" KORVA871_COMMAND_LOG="$work/log" \
+      timeout 90 "$BUILD/KORVA871" < "$work/in" > "$work/out.raw" 2>"$work/err" ) &
+  pid=$!
+  exec 3> "$work/in"
+  printf ' :mark tovimesk activesc sc :mark tovimesk\n' >&3
+}
+
+# saver_end: the marker line, the end of input, the program's end (at most 20 s).
+saver_end() {
+  printf ':after (ln\n' >&3
+  exec 3>&-
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { fail "$1: the language did not end"; kill "$pid"; }
+  wait "$pid"
+  tr -d '\f' < "$work/out.raw" | strip_echo | grep -a -q -x after || fail "$1: the language did not go on"
+}
+
+# window_of NAME GEOMETRY: up to 20 s for a visible window of that name and size.
+window_of() {
+  win=""
+  for _ in $(seq 200); do
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: $2" && win=$w
+    done
+    [ -n "$win" ] && return
+    sleep 0.1
+  done
+}
+
+# key_until_gone KEY: the key through XTest with the window focused, again until
+# the window is gone (at most three tries of 5 s).
+key_until_gone() {
+  for _ in 1 2 3; do
+    xdotool windowraise "$win" windowfocus --sync "$win" >/dev/null 2>&1
+    xdotool key "$1" >/dev/null 2>&1
+    for _ in $(seq 50); do xdotool getwindowname "$win" >/dev/null 2>&1 || return 0; sleep 0.1; done
+  done
+  return 1
+}
+
+# lit FILE: pixels that are not black.
+lit() { convert "$1" -colorspace gray -threshold 0 -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0; }
+
+# the built-in saver draws, the colours move, a key ends it
+saver_start 10
+window_of KORVA871 1024x768
+if [ -z "$win" ]; then
+  fail "built-in: no 1024x768 window"
+else
+  sleep 2
+  import -window "$win" "$work/a.png" 2>/dev/null
+  sleep 1.5
+  import -window "$win" "$work/b.png" 2>/dev/null
+  na=$(lit "$work/a.png"); nb=$(lit "$work/b.png")
+  diff=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1)
+  echo "built-in saver: lit pixels $na then $nb, $diff changed"
+  [ "${nb%.*}" -gt 1000 ] || fail "built-in: nothing drawn ($nb lit pixels)"
+  [ "${diff%.*}" -gt 100 ] || fail "built-in: the screen did not change ($diff pixels)"
+  key_until_gone space || fail "built-in: a key did not end the saver"
+fi
+saver_end built-in
+got=$(awk '$0 == "CMD mark" { n++; next } n == 1 && /^CMD / { print substr($0, 5) }' "$work/log")
+[ "$got" = 'MODE K OK
+MODE K OK' ] || { fail "built-in: command lines"; echo "$got"; }
+# the flag came back on: the language's colours and a clear after txt_force
+[ "$(shape)" = "F F F F" ] || fail "built-in: screen after the saver [$(shape)]"
+
+# skywisp4 chosen: txt, the flame until a key, then the language again
+saver_start 6
+window_of skywisp4 ''
+if [ -z "$win" ]; then
+  fail "skywisp4: no window"
+else
+  sleep 1
+  key_until_gone Escape || fail "skywisp4: a key did not end it"
+fi
+saver_end skywisp4
+got=$(awk '$0 == "CMD mark" { n++; next } n == 1 && /^CMD / { print substr($0, 5) }' "$work/log")
+[ "$got" = 'c:\marlo\marlovan\skywisp4
+MODE K OK
+MODE K OK' ] || { fail "skywisp4: command lines"; echo "$got"; }
+[ "$(shape)" = "F F F F F" ] || fail "skywisp4: screen [$(shape)]"
+
+finish
