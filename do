@@ -2,6 +2,8 @@
 # ./do run   : install what is missing, build, start KORVA871 on the built drive C:
 # ./do test  : install what is missing, build, run every test (graphics under Xvfb)
 # ./do bench : install what is missing, build, run the benchmarks
+# ./do test asan : the same suite on a build with AddressSanitizer and
+#                  UndefinedBehaviorSanitizer (in ./build-asan); any report fails
 # KORVA871_WERROR=1 ./do test : the same with warnings as errors (the CI build)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,10 +21,12 @@ install() {
   fi
 }
 
+# build [DIR [CMAKE-ARGS...]]: configure and build into DIR (default build).
 build() {
+  local dir=${1:-build}; shift || true
   local werror=OFF; [ "${KORVA871_WERROR:-0}" = 1 ] && werror=ON
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_WERROR=$werror >/dev/null
-  cmake --build build -j"$(nproc)"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_WERROR=$werror "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
 }
 
 case "${1:-run}" in
@@ -31,7 +35,17 @@ case "${1:-run}" in
     shift || true
     exec ./build/KORVA871 "$@" ;;
   test)
-    install; build
+    install
+    dir=build
+    if [ "${2:-}" = asan ]; then
+      dir=build-asan
+      build "$dir" -DKORVA_SANITIZE=ON
+      # leaks of the graphics and X libraries are theirs: only errors count
+      export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1
+      export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    else
+      build
+    fi
     if [ -z "${DISPLAY:-}" ]; then
       n=97
       while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
@@ -41,9 +55,9 @@ case "${1:-run}" in
       export DISPLAY=:$n
       sleep 1
     fi
-    cd build && ctest --output-on-failure -j"$(nproc)" --timeout 300 ;;
+    cd "$dir" && ctest --output-on-failure -j"$(nproc)" --timeout 300 ;;
   bench)
     install bench; build
     bash bench/run.sh build ;;
-  *) echo "usage: ./do run|test|bench" >&2; exit 2 ;;
+  *) echo "usage: ./do run|test [asan]|bench" >&2; exit 2 ;;
 esac

@@ -175,6 +175,7 @@ int start_host(const std::string& host, const std::string& argv0, const std::vec
 
   con_flush();
   con_restore();
+  if (in_fd < 0) con_input_to_child();
   struct sigaction ign, old_quit, old_int;
   memset(&ign, 0, sizeof ign);
   ign.sa_handler = SIG_IGN;

@@ -376,6 +376,13 @@ void con_restore() {
   restore_now();
 }
 
+void con_input_to_child() {
+  if (g_term_in || g_keys.empty()) return;
+  if (lseek(0, -(off_t)g_keys.size(), SEEK_CUR) == (off_t)-1) return;
+  g_keys.clear();
+  g_eof = false;                 // what was given back is read again after the child
+}
+
 void con_resume() {
   if (!g_inited) return;
   raw_on();

@@ -9,6 +9,10 @@ enum { SCREEN_COLS = 80, SCREEN_ROWS = 25 };
 void con_init();                 // choose the back-end; idempotent
 void con_restore();              // terminal back to normal mode (safe to call often)
 void con_resume();               // raw mode again after a child ran
+// Before a child that reads our standard input: input read ahead from a file (not
+// from a terminal or a pipe) goes back to the file, so the child reads on from the
+// first byte we have not taken, as the keyboard is shared on DOS.
+void con_input_to_child();
 
 // Output with standard-output semantics: '\n' starts a new line at column 1,
 // '\r' goes to column 1, '\b' one left, '\t' to the next multiple of 8, '\a' bell;

@@ -8,8 +8,11 @@
 
 #include "mesh/pull.h"
 #include "mesh/walks.h"
+#include "modeller/deformations.h"
+#include "modeller/wordbridge.h"
 #include "modeller/paramdialog.h"
 
+float around_mouse_vtx[3] = {0, 0, 0};
 char pullastring[80];
 char maxnedgestring[80];
 
@@ -43,4 +46,28 @@ int do_pull_dialog() {
   unsigned long n = v < 0 ? 0UL - (unsigned long)v : (unsigned long)v;
   maxnedge = n > 0x7fffffffUL ? 0x7fffffff : (int32_t)n;
   return 0;
+}
+
+void push_set_point(int view, int pu, int pw) {
+  switch (view) {
+    case 1: around_mouse_vtx[0] = (float)pu; around_mouse_vtx[1] = (float)pw; break;
+    case 2: around_mouse_vtx[2] = (float)pu; around_mouse_vtx[1] = (float)pw; break;
+    case 3: around_mouse_vtx[0] = (float)pu; around_mouse_vtx[2] = (float)pw; break;
+    default: break;
+  }
+}
+
+void push_pass(int view, int pu, int pw) {
+  static long long next_us = 0;
+  const long long period_us = 1000000 / 60;
+  long long now = wb_now_us();
+  if (next_us > now) {
+    wb_sleep_ms((int)((next_us - now + 999) / 1000));
+    now = wb_now_us();
+  }
+  next_us = (next_us > now - period_us ? next_us : now) + period_us;
+  push_set_point(view, pu, pw);
+  if (!ananow) return;
+  push_step(ananow, around_mouse_vtx, around_point_c, around_point_expmult, around_point_gauss_exp,
+            aroundpoint_selected_p);
 }

@@ -264,7 +264,7 @@ bool modeller_ready() {
 
 void modeller_ensure_mesh() {
   alerts_install_mesh_hooks();
-  if (!ananow) mesh_ensure_current();  // with an empty selection; fatal through the hooks
+  if (!mesh_ensure_current()) reqfree(more_ram, nullptr);  // empty selection with a new mesh
   if (!unusual) select_init();
 }
 

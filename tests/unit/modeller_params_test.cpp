@@ -12,6 +12,8 @@
 #include "modeller/paramdialog.h"
 #include "modeller/pull.h"
 #include "modeller/snap.h"
+#include "modeller/wordbridge.h"
+#include "mesh/mesh.h"
 
 namespace {
 
@@ -74,6 +76,39 @@ TEST(ModellerParams, DialogsShowAndTakeYNegated) {
   EXPECT_FALSE(std::signbit(pd_shown_y(0.0f)));  // shown as "0.0", not "-0.0"
   EXPECT_EQ(pd_stored_y(4.0), -4.0f);
   EXPECT_EQ(pd_stored_y(-1.5), 1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModellerPush, PassesSetTheViewsCoordinatesOfQAndRunAtAFixedRate) {
+  const float q0[3] = {around_mouse_vtx[0], around_mouse_vtx[1], around_mouse_vtx[2]};
+  struct row {
+    int view;
+    float q[3];
+  } rows[] = {{1, {5, -7, 0}}, {2, {5, 4, 9}}, {3, {-2, 4, 3}}, {4, {-2, 4, 3}}};
+  around_mouse_vtx[0] = around_mouse_vtx[1] = around_mouse_vtx[2] = 0;
+  const int uw[4][2] = {{5, -7}, {9, 4}, {-2, 3}, {8, 8}};
+  for (int i = 0; i < 4; i++) {
+    push_set_point(rows[i].view, uw[i][0], uw[i][1]);
+    for (int k = 0; k < 3; k++) EXPECT_EQ(around_mouse_vtx[k], rows[i].q[k]) << "view " << rows[i].view;
+  }
+  // Holding still keeps pushing: each pass moves the vertex further from Q = (0, 0, 0).
+  mesh_forget_current();
+  mesh_record* m = mesh_ensure_current();
+  new_vertex(m, 10, 0, 0, 0);
+  around_mouse_vtx[2] = 0;
+  const auto t0 = wb_now_us();
+  float last = 10;
+  for (int pass = 0; pass < 13; pass++) {
+    push_pass(1, 0, 0);
+    EXPECT_GT(m->vertices[0].x, last) << "pass " << pass;
+    last = m->vertices[0].x;
+  }
+  EXPECT_GE(wb_now_us() - t0, 12 * 16000) << "13 passes at 60 a second";
+  mesh_forget_current();
+  for (int k = 0; k < 3; k++) around_mouse_vtx[k] = q0[k];
 }
 
 }  // namespace

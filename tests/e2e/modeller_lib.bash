@@ -1,0 +1,97 @@
+# Shared steps of the modeller's window tests (sourced, not a test itself): the
+# program started with a line that enters the modeller, keys through XTest once a
+# marker line is printed, and palette indices read from the dialog's "dump.pcx".
+source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$1" "$2"
+
+# modeller_display: an Xvfb of our own; exits the test as passed when there is none.
+modeller_display() {
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "no Xvfb or xdotool: these cases need ./do test"; exit 0
+  fi
+  own_display 1280x1024x24
+  [ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+}
+
+# modeller_start NAME LINE [INI]: a fresh drive (with INI as the first line of
+# triangle.ini when given), KORVA871 started in the background on the standard input
+# " LINE"; waits up to 20 s for the line "ready" (print it before entering). Sets $pid
+# and $dir (the platform folder, where dump.pcx is written).
+modeller_start() {
+  local name=$1 line=$2 ini=${3:-}
+  fresh_drive
+  [ -n "$ini" ] && printf '%s\r\n' "$ini" > "$dir/triangle.ini"
+  printf ' %s\n' "$line" > "$work/$name.in"
+  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
+      < "$work/$name.in" > "$work/$name.raw" 2>/dev/null; echo $? > "$work/$name.rc" ) &
+  pid=$!
+  for _ in $(seq 1 200); do
+    tr -d '\f' < "$work/$name.raw" 2>/dev/null | grep -a -q -x ready && break
+    sleep 0.1
+  done
+  tr -d '\f' < "$work/$name.raw" | grep -a -q -x ready || fail "$name: no ready line"
+  # the pointer parked on the panel's lower right, away from the checked pixels
+  xdotool mousemove 1015 760 2>/dev/null
+  sleep 0.5
+}
+
+# key K...: keys through XTest (the window under the pointer has the focus).
+key() { xdotool key --delay 80 "$@" 2>/dev/null; sleep 0.4; }
+typeline() { xdotool type --delay 30 "$1" 2>/dev/null; xdotool key Return 2>/dev/null; sleep 0.3; }
+
+# dump NAME: Ctrl-Z, then the dump decoded into $work/NAME.rows (one line a row of
+# palette indices, top row first).
+dump() {
+  local f=$dir/dump.pcx
+  rm -f "$f"
+  key ctrl+z
+  for _ in $(seq 1 50); do [ -s "$f" ] && break; sleep 0.1; done
+  sleep 0.3
+  [ -s "$f" ] || { fail "$1: no dump.pcx"; : > "$work/$1.rows"; return; }
+  pcx_rows "$f" > "$work/$1.rows"
+}
+
+# pcx_rows FILE: an 8-bit run-length PCX file's pixels, one line a row.
+pcx_rows() {
+  local size bpl w
+  size=$(stat -c %s "$1")
+  bpl=$(od -An -v -tu2 -j 66 -N 2 "$1" | tr -d ' ')
+  w=$(( $(od -An -v -tu2 -j 8 -N 2 "$1" | tr -d ' ') - $(od -An -v -tu2 -j 4 -N 2 "$1" | tr -d ' ') + 1 ))
+  od -An -v -tu1 -j 128 -N $((size - 128 - 769)) "$1" |
+    awk -v bpl="$bpl" -v w="$w" '
+      function out(v) { n++; if (n <= w) row = row (n > 1 ? " " : "") v; if (n == bpl) { print row; row = ""; n = 0 } }
+      { for (i = 1; i <= NF; i++) {
+          b = $i
+          if (run) { for (k = 0; k < run; k++) out(b); run = 0 }
+          else if (b >= 192) run = b - 192
+          else out(b)
+        } }'
+}
+
+# px NAME X Y...: the indices of the pixels of the decoded dump, blank-separated.
+px() {
+  local rows=$work/$1.rows; shift
+  local out=""
+  while [ $# -ge 2 ]; do
+    out="$out $(awk -v x="$1" -v y="$2" 'NR == y + 1 { print $(x + 1); exit }' "$rows")"
+    shift 2
+  done
+  echo "${out# }"
+}
+
+# inked NAME X0 Y0 W H BG: how many pixels of the rectangle differ from BG.
+inked() {
+  awk -v x0="$2" -v y0="$3" -v w="$4" -v h="$5" -v bg="$6" '
+    NR > y0 && NR <= y0 + h { for (x = x0 + 1; x <= x0 + w; x++) if ($x != bg) n++ }
+    END { print n + 0 }' "$work/$1.rows"
+}
+
+check() { [ "$2" = "$3" ] || fail "$1: got [$2] want [$3]"; }
+
+# modeller_end NAME: up to 20 s for the program to end; its output without the echo.
+modeller_end() {
+  for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "$1: still running"; fi
+  wait "$pid" 2>/dev/null
+  tr -d '\f' < "$work/$1.raw" | strip_echo > "$work/$1.out"
+}
