@@ -97,6 +97,17 @@ int main() {
                        distinct.size(), (size_t)soup->num_vertices == distinct.size() ? "" : " (WRONG)"),
               note));
   delete_mesh(soup);
+  soup = bench_soup(g, 166666);
+  BENCH_TIME("meld coincident of the selection (all), tol 0", select_all_vertices(soup),
+             meld_selected_coincident_vertices(soup, 0.0f, nullptr),
+             (snprintf(note, sizeof note, "%d vertices, %d selected", soup->num_vertices, num_selected), note));
+  delete_mesh(soup);
+  soup = bench_soup(g, 166666);
+  BENCH_TIME("meld coincident, tolerance 1.6, soup 166,666", select_clear(),
+             meld_all_coincident_vertices(soup, 1.6f, nullptr),
+             (snprintf(note, sizeof note, "%d vertices, %d triangles left", soup->num_vertices,
+                       soup->num_triangles), note));
+  delete_mesh(soup);
 
   BENCH_TIME("wave of the whole grid", (void)0, wave_mesh(g, 0.1f, 0.01f, 0.0f, 0), "");
   const float centre[3] = {0, 0, 0}, axis[3] = {0, 1, 0};

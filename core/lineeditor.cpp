@@ -38,6 +38,7 @@ int xgetch() {
     return k;
   }
   if (gfx_keys()) {
+    con_flush();   // what was written shows before the wait
     int code = readkey();
     readkey_full = code;
     readkey_shifts = key_shifts;

@@ -3,13 +3,16 @@
 # the drive's host folders in the background picture's palette, a chosen file comes
 # back as its C:/ path, the next selector starts there, a cancel or a choice outside
 # the drive pushes an empty text, framedir and resetframedir set the start, and the
-# screen and the palette are those of before the call.
+# screen and the palette are those of before the call; without its picture the
+# selector shows in the palette in force. cfolder's page key on the window.
 set -u
 source "$(dirname "$0")/files_lib.bash"
 mkdir -p "$work/drive_c/DATA/SUB"
 printf 'a\r\n' > "$work/drive_c/DATA/A.TRI"
 printf 'b\r\n' > "$work/drive_c/DATA/SUB/B.TXT"
 printf 'outside\n' > "$work/outside.txt"
+mkdir -p "$work/drive_c/T"
+for i in $(seq -w 1 25); do printf 'x' > "$work/drive_c/T/f$i"; done
 
 own_display 1024x768x24
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
@@ -43,10 +46,11 @@ wait_for() {
 }
 shot() { import -window root -crop 1024x768+0+0 "$work/$1.png" 2>/dev/null; }
 pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-# wait_dialog NAME: up to 10 s for the dialog's background on the screen, shot as NAME
+# wait_dialog NAME: up to 10 s for the dialog's background ($bg) on the screen, shot as NAME
+bg=$DIALOG_BG
 wait_dialog() {
   for _ in $(seq 1 50); do
-    shot "$1"; [ "$(pixel "$1" 100 300)" = "$DIALOG_BG" ] && sleep 0.3 && return 0; sleep 0.2
+    shot "$1"; [ "$(pixel "$1" 100 300)" = "$bg" ] && sleep 0.3 && return 0; sleep 0.2
   done
   fail "$1: no selector on the screen (pixel $(pixel "$1" 100 300))"; return 1
 }
@@ -69,6 +73,15 @@ choose() {
 # result CASE: what framefolders pushed in CASE
 result() { output | tr '\n' '~' | sed -e "s/^.*<$1<//" -e "s/~>$1>.*\$//"; }
 check() { [ "$2" = "$3" ] || fail "$1: got [$2] want [$3]"; }
+# prompts N: up to 10 s for the N-th page prompt of cfolder
+prompts() {
+  for _ in $(seq 1 100); do
+    [ "$(output | grep -a -o -F 't o u c h   s p a c e' | wc -l)" -ge "$1" ] && return 0; sleep 0.1
+  done
+  fail "no page prompt $1"; return 1
+}
+# listed CASE: the entries cfolder printed in CASE, the one before the marker >CASE>
+listed() { output | sed -n "/^}C:\\\\T} cfolder }>$1>/,/^>$1>\$/p" | grep -a -o 'T/f[0-9]*' | tr '\n' ' '; }
 
 start
 if [ -n "$win" ]; then
@@ -113,9 +126,36 @@ if [ -n "$win" ]; then
   check outside "$(result outside)" ''
   choose after_outside DATA/A.TRI Return
   check after_outside "$(result after_outside)" 'C:/DATA/A.TRI'
+
+  # cfolder on the graphics screen reads its page key from the window: the space
+  # bar goes on, the space bar with Ctrl counts as another key and ends the listing
+  typeline '}C:\T} cfolder }>ctrl>} (ln'
+  prompts 1 && xdotool key ctrl+space
+  wait_for '>ctrl>'
+  check cfolder_ctrl_space "$(listed ctrl)" "$(seq -f 'T/f%02g' 1 21 | tr '\n' ' ')"
+  typeline '}C:\T} cfolder }>space>} (ln'
+  prompts 2 && xdotool key space
+  wait_for '>space>'
+  check cfolder_space "$(listed space)" "$(seq -f 'T/f%02g' 1 25 | tr '\n' ' ')"
   typeline 'xo'
 fi
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "still running"; fi
-wait "$pid"
+stop() {
+  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "still running"; fi
+  wait "$pid"
+}
+stop
+
+# Without the background picture the selector is shown in the palette in force
+# (the reversed one: entry 78 of the default palette reversed, then its low 6 bits)
+rm "$work/drive_c/marlo/marlovan/resourcs/DISKVIEW.BMP"
+start
+if [ -n "$win" ]; then
+  typeline 'reversepal'
+  bg='srgb(130,65,0)'
+  choose nopicture Escape
+  check nopicture "$(result nopicture)" ''
+  typeline 'xo'
+fi
+stop
 finish

@@ -82,7 +82,12 @@ getpal
 graph
 getpal
 }CLEAR} screenbmp
+txt2 5 5 9 putpixel affirmgraph }SMALL} screenbmp
+graph }BIG} screenbmp
 txt'
 check affirmgraph_keeps "$(bmp_px "$dir/KEEP.BMP" 4 4) $(bmp_pal "$dir/KEEP.BMP" 3)" "9 0 0 30"
 check graph_clears "$(bmp_px "$dir/CLEAR.BMP" 4 4) $(bmp_pal "$dir/CLEAR.BMP" 1)" "0 0 0 42"
+# affirmgraph leaves the small screen of txt2 alone; graph returns to 1024x768
+check affirmgraph_on_txt2 "$(bmp_size "$dir/SMALL.BMP") $(bmp_px "$dir/SMALL.BMP" 4 4)" "320 200 9"
+check graph_after_txt2 "$(bmp_size "$dir/BIG.BMP") $(bmp_px "$dir/BIG.BMP" 4 4)" "1024 768 0"
 finish
