@@ -164,6 +164,10 @@ void SUPERLUCKtxt2new() {
   int32_t warp = pop_int();
   std::string name = tf_pop_name();
   if (warp <= 0 || name.empty()) return;
+  if (!is_warp_address(warp)) {        // refused by the performer, before any file is made
+    dothis(warp);
+    return;
+  }
   std::string src = name + ".TXT", dst = name + ".NEW";
   varia_intextfile = open_varia(src, "rt");
   if (!varia_intextfile) return;

@@ -308,7 +308,7 @@ inline void gen_add_holes(std::mt19937& rng, gen_polygon& p, int holes, int budg
       default:
         c = gen_star(rng, k, (double)cx, (double)cy, 0.4 * r, (double)r + 1, 1);
     }
-    if (c.size() < 6) continue;
+    if (c.size() < 6 || (int)(c.size() / 2) > budget) continue;
     gen_orient(c, false);
     gen_rotate(rng, c);
     if (gen_hole_fits(p, c)) {

@@ -55,6 +55,27 @@ TEST_F(FilesTest, EmptyNames) {
   EXPECT_EQ(run(SUPERLUCKtxt2new, {"", "123"}), Texts{});
 }
 
+// A number that is no warp address: the core's message and the reset, and no file
+// is opened or made (so NAME.NEW is not emptied).
+TEST_F(FilesTest, Txt2newRefusesANumberThatIsNoWarpAddress) {
+  write_file(dir + "/a.NEW", "kept\n");
+  const int32_t entry = dict_entry_addr(word_entry("uppercase"));
+  const std::string bad[] = {"123", num(entry + 1), num(entry + 4), "2147483647"};
+  for (const std::string& w : bad) {
+    lang_clear();
+    put({"below", "a", w});
+    std::string shown = capture([] { SUPERLUCKtxt2new(); });
+    EXPECT_NE(shown.find("NOT A WARP ADDRESS: NOTHING PERFORMED."), std::string::npos) << w;
+    EXPECT_EQ(texts(), Texts{}) << w << ": the reset empties the stack";
+    EXPECT_EQ(read_file(dir + "/a.NEW"), "kept\n") << w;
+  }
+  // a real one still runs
+  lang_clear();
+  put({"a", num(entry)});
+  SUPERLUCKtxt2new();
+  EXPECT_EQ(read_file(dir + "/a.NEW"), "ONE\r\nTWO\r\n");
+}
+
 std::string pumped;
 void pump_record() { pumped += (char)ch14; pumped += (char)ch13; }
 
