@@ -61,4 +61,9 @@ printf ' cfolder\n                    \n:end (ln\nxo\n' > "$work/in.txt"
 korva_run in.txt out.raw
 grep -q -x -F "$(printf '\t3\t  ./small/B.txt')" out.raw || fail "current_folder: no ./small/B.txt entry"
 grep -q -F "./tones" out.raw && fail "current_folder: went on after ./small/sub/xxxxx"
+
+# on the text screen the selector does not open: framefolders pushes an empty text;
+# framedir with an empty stack changes nothing
+files_run ':x framefolders (ln (ln framedir resetframedir :end (ln'
+expect_got selector_on_the_text_screen '' x end
 finish

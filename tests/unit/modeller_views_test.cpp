@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <cstring>
 #include <vector>
 #include "core/korva.h"
 #include "mesh/mesh.h"
@@ -271,6 +272,88 @@ TEST_F(ModellerDraw, FlatViewsClipFarAndSkipNonFinite) {
   clear_to_color(b, 0);
   draw_flat_wire_view(ananow, b, 1);   // vertices far away or NaN draw nothing either
   EXPECT_EQ(px(189, 191), 1);
+}
+
+TEST_F(ModellerDraw, FastLineIsTheLibrarysLine) {
+  BITMAP* ref = create_bitmap_ex(8, VIEWS_WIDTH, VIEWS_HEIGHT);
+  ASSERT_NE(ref, nullptr);
+  std::mt19937 rng(3);
+  for (int k = 0; k < 4000; k++) {
+    int span = k % 4 == 0 ? VIEWS_WIDTH : k % 4 == 1 ? 40 : 4;
+    int x0 = (int)(rng() % VIEWS_WIDTH), y0 = (int)(rng() % VIEWS_HEIGHT);
+    int x1 = std::min(std::max(x0 + (int)(rng() % (2 * span + 1)) - span, 0), VIEWS_WIDTH - 1);
+    int y1 = std::min(std::max(y0 + (int)(rng() % (2 * span + 1)) - span, 0), VIEWS_HEIGHT - 1);
+    clear_to_color(b, 0);
+    clear_to_color(ref, 0);
+    flat_line_inside(b, x0, y0, x1, y1, 255);
+    line(ref, x0, y0, x1, y1, 255);
+    bool same = true;
+    for (int y = 0; y < VIEWS_HEIGHT && same; y++)
+      same = memcmp(b->line[y], ref->line[y], VIEWS_WIDTH) == 0;
+    ASSERT_TRUE(same) << x0 << "," << y0 << " - " << x1 << "," << y1;
+  }
+  destroy_bitmap(ref);
+}
+
+// The flat view drawn plainly with the library's primitives, straight from the rules.
+void flat_reference(const mesh_record* m, BITMAP* bmp, int view) {
+  int half = VIEWS_WIDTH / 2;
+  auto at = [&](int32_t v, int* c, int* r) {
+    float p[3] = {m->vertices[v].x, m->vertices[v].y, m->vertices[v].z}, u, w;
+    view_uw(p, view, &u, &w);
+    *c = (int)std::trunc(u) + half, *r = (int)std::trunc(w) + half;
+  };
+  for (int32_t t = 0; t < m->num_triangles; t++) {
+    int32_t k[3] = {m->triangles[t].corner0, m->triangles[t].corner1, m->triangles[t].corner2};
+    for (int i = 0; i < 3; i++) {
+      int c0, r0, c1, r1;
+      at(k[i], &c0, &r0);
+      at(k[(i + 1) % 3], &c1, &r1);
+      line(bmp, c0, r0, c1, r1, 255);
+    }
+  }
+  if (!show_vertices) return;
+  for (int32_t v = 0; v < m->num_vertices; v++) {
+    int c, r;
+    at(v, &c, &r);
+    circle(bmp, c, r, 2, 1);
+    if (m->vertices[v].flags & 1) rectfill(bmp, c - 1, r - 1, c + 1, r + 1, 4);
+  }
+  for (int32_t i = 0; i < num_selected; i++) {
+    int c, r;
+    at(unusual[i], &c, &r);
+    circlefill(bmp, c, r, 2, 2);
+    if (m->vertices[unusual[i]].flags & 1) rectfill(bmp, c - 1, r - 1, c + 1, r + 1, 4);
+  }
+}
+
+TEST_F(ModellerDraw, FlatViewsMatchTheirPlainReference) {
+  BITMAP* ref = create_bitmap_ex(8, VIEWS_WIDTH, VIEWS_HEIGHT);
+  ASSERT_NE(ref, nullptr);
+  std::mt19937 rng(11);
+  auto coord = [&]() {
+    int r = (int)(rng() % 10);
+    float f = (float)((int)(rng() % 20000) - 10000) / 40.0f;   // mostly inside the view
+    return r == 0 ? f * 8.0f : f;                                // some well outside it
+  };
+  for (int i = 0; i < 3000; i++) new_vertex(ananow, coord(), coord(), coord(), (int32_t)(rng() % 5 == 0));
+  for (int i = 0; i < 4000; i++)
+    new_triangle(ananow, (int32_t)(rng() % 3000), (int32_t)(rng() % 3000), (int32_t)(rng() % 3000), 1);
+  for (int i = 0; i < 300; i++) add_to_selected((int32_t)(rng() % 3000), 0);
+  for (int shown : {1, 0}) {
+    show_vertices = shown;
+    for (int view = 1; view <= 3; view++) {
+      clear_to_color(b, 0);
+      clear_to_color(ref, 0);
+      draw_flat_wire_view(ananow, b, view);
+      flat_reference(ananow, ref, view);
+      int differ = 0;
+      for (int y = 0; y < VIEWS_HEIGHT; y++)
+        for (int x = 0; x < VIEWS_WIDTH; x++) differ += b->line[y][x] != ref->line[y][x];
+      EXPECT_EQ(differ, 0) << "view " << view << " vertices shown " << shown;
+    }
+  }
+  destroy_bitmap(ref);
 }
 
 TEST_F(ModellerDraw, ThreeDAxesOfAnEmptyMesh) {
