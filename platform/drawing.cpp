@@ -70,6 +70,58 @@ static void draw_reach(BITMAP* bmp, int64_t x, int64_t y, double* near2, double*
   *far2 = (double)fx * fx + (double)fy * fy;
 }
 
+// Radii beyond the box: the library steps every point of the circle, which takes
+// seconds for big ones, so only the rows and columns of the bitmap are walked.
+// y of the circle at column dx from the centre, and the like for rows.
+static int64_t draw_half_chord(int64_t r, int64_t d) {
+  return (int64_t)std::llround(std::sqrt((double)r * r - (double)d * d));
+}
+
+// The angle of (dx, dy) in the library's units, 2^24 to a full turn, anticlockwise
+// from the right with y growing downward.
+static int64_t draw_angle(int64_t dx, int64_t dy) {
+  double a = std::atan2(-(double)dy, (double)dx) / (2 * M_PI) * 16777216.0;
+  int64_t u = (int64_t)std::llround(a) % 16777216;
+  return u < 0 ? u + 16777216 : u;
+}
+
+struct DrawArcSpan {
+  bool all;
+  int64_t from, span;
+};
+
+static void draw_big_point(BITMAP* bmp, int64_t cx, int64_t cy, int64_t x, int64_t y, int colour,
+                           const DrawArcSpan& a) {
+  if (x < 0 || y < 0 || x >= bmp->w || y >= bmp->h) return;
+  if (!a.all) {
+    int64_t off = (draw_angle(x - cx, y - cy) - a.from) % 16777216;
+    if (off < 0) off += 16777216;
+    if (off > a.span) return;
+  }
+  putpixel(bmp, (int)x, (int)y, colour);
+}
+
+static void draw_big_outline(BITMAP* bmp, int64_t cx, int64_t cy, int64_t r, int colour, const DrawArcSpan& a) {
+  for (int64_t y = std::max<int64_t>(0, cy - r); y <= std::min<int64_t>(bmp->h - 1, cy + r); y++) {
+    int64_t dx = draw_half_chord(r, y - cy);
+    draw_big_point(bmp, cx, cy, cx - dx, y, colour, a);
+    draw_big_point(bmp, cx, cy, cx + dx, y, colour, a);
+  }
+  for (int64_t x = std::max<int64_t>(0, cx - r); x <= std::min<int64_t>(bmp->w - 1, cx + r); x++) {
+    int64_t dy = draw_half_chord(r, x - cx);
+    draw_big_point(bmp, cx, cy, x, cy - dy, colour, a);
+    draw_big_point(bmp, cx, cy, x, cy + dy, colour, a);
+  }
+}
+
+static void draw_big_fill(BITMAP* bmp, int64_t cx, int64_t cy, int64_t r, int colour) {
+  for (int64_t y = std::max<int64_t>(0, cy - r); y <= std::min<int64_t>(bmp->h - 1, cy + r); y++) {
+    int64_t dx = draw_half_chord(r, y - cy);
+    int64_t x1 = std::max<int64_t>(0, cx - dx), x2 = std::min<int64_t>(bmp->w - 1, cx + dx);
+    if (x1 <= x2) hline(bmp, (int)x1, (int)y, (int)x2, colour);
+  }
+}
+
 void draw_circle(BITMAP* bmp, int x, int y, int r, int colour, bool filled) {
   double near2, far2;
   draw_reach(bmp, x, y, &near2, &far2);
@@ -78,6 +130,12 @@ void draw_circle(BITMAP* bmp, int x, int y, int r, int colour, bool filled) {
   double in = (double)r - 2;
   if (in > 0 && far2 < in * in) {                   // the bitmap lies wholly inside
     if (filled) rectfill(bmp, 0, 0, bmp->w - 1, bmp->h - 1, colour);
+    return;
+  }
+  if (r < -DRAW_BOX) return;                        // no circle of its own: nothing drawn
+  if (r > DRAW_BOX) {
+    if (filled) draw_big_fill(bmp, x, y, r, colour);
+    else draw_big_outline(bmp, x, y, r, colour, DrawArcSpan{true, 0, 0});
     return;
   }
   if (filled) circlefill(bmp, x, y, r, colour);
@@ -90,6 +148,13 @@ void draw_arc(BITMAP* bmp, int x, int y, int32_t a1, int32_t a2, int r, int colo
   double rr = std::fabs((double)r) + 2, in = std::fabs((double)r) - 2;
   if (near2 > rr * rr) return;
   if (in > 0 && far2 < in * in) return;
+  if (r < -DRAW_BOX) return;
+  if (r > DRAW_BOX) {
+    int64_t from = ((int64_t)a1 % 16777216 + 16777216) % 16777216;
+    int64_t span = (((int64_t)a2 - a1) % 16777216 + 16777216) % 16777216;
+    draw_big_outline(bmp, x, y, r, colour, DrawArcSpan{false, from, span});
+    return;
+  }
   arc(bmp, x, y, a1, a2, r, colour);
 }
 

@@ -20,7 +20,7 @@ saver_start() {
       timeout 90 "$BUILD/KORVA871" < "$work/in" > "$work/out.raw" 2>"$work/err" ) &
   pid=$!
   exec 3> "$work/in"
-  printf ' :mark tovimesk activesc sc :mark tovimesk\n' >&3
+  printf ' %s:mark tovimesk activesc sc :mark tovimesk\n' "${2:-}" >&3
 }
 
 # saver_end: the marker line, the end of input, the program's end (at most 20 s).
@@ -98,5 +98,17 @@ got=$(awk '$0 == "CMD mark" { n++; next } n == 1 && /^CMD / { print substr($0, 5
 MODE K OK
 MODE K OK' ] || { fail "skywisp4: command lines"; echo "$got"; }
 [ "$(shape)" = "F F F F F" ] || fail "skywisp4: screen [$(shape)]"
+
+# a saver batch file started from the graphics screen: txt leaves it first, and the
+# language reads on from its console afterwards
+saver_start 1 'graph '
+window_of KORVA871 1024x768
+[ -n "$win" ] || fail "graph: no window"
+sleep 1
+saver_end "from graph"
+got=$(awk '$0 == "CMD mark" { n++; next } n == 1 && /^CMD / { print substr($0, 5) }' "$work/log")
+[ "$got" = 'c:\marlo\marlovan\saver1.bat
+MODE K OK
+MODE K OK' ] || { fail "from graph: command lines"; echo "$got"; }
 
 finish

@@ -131,6 +131,74 @@ TEST_F(DrawTest, FarAndHugeShapes) {
   destroy_bitmap(r);
 }
 
+// Pixels of a that have no pixel of b within one step (and the other way round).
+int strays(BITMAP* a, BITMAP* b, int colour) {
+  int n = 0;
+  for (int y = 0; y < a->h; y++)
+    for (int x = 0; x < a->w; x++) {
+      if (getpixel(a, x, y) != colour) continue;
+      bool near = false;
+      for (int j = -1; j <= 1 && !near; j++)
+        for (int i = -1; i <= 1 && !near; i++) near = getpixel(b, x + i, y + j) == colour;
+      n += !near;
+    }
+  return n;
+}
+
+// Big radii walk only the bitmap's rows and columns; they follow the library's own
+// circle, arc and filled circle up to one pixel of rounding.
+TEST_F(DrawTest, BigRadiiFollowTheLibrary) {
+  BITMAP* r = create_bitmap_ex(8, 64, 48);
+  const int cases[][2] = {{20000, 0}, {30000, 9}, {50000, 1}};   // radius, offset of the centre row
+  for (const auto& c : cases) {
+    int rad = c[0], cx = 30 + rad - 20, cy = 20 + c[1];   // the left edge of the circle crosses the bitmap
+    clear_to_color(b, 0);
+    clear_to_color(r, 0);
+    draw_circle(b, cx, cy, rad, 5, false);
+    circle(r, cx, cy, rad, 5);
+    EXPECT_EQ(strays(b, r, 5), 0) << rad;
+    EXPECT_EQ(strays(r, b, 5), 0) << rad;
+    EXPECT_EQ(px(10, cy), 5) << rad;
+    clear_to_color(b, 0);
+    clear_to_color(r, 0);
+    draw_circle(b, cx, cy, rad, 5, true);
+    circlefill(r, cx, cy, rad, 5);
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 48; y++)
+      for (int x = 0; x < 64; x++) {
+        differ += px(x, y) != getpixel(r, x, y);
+        lit += px(x, y) == 5;
+      }
+    EXPECT_LE(differ, 48) << rad;   // at most the edge pixel of each row
+    EXPECT_GT(lit, 48 * 40) << rad;
+    // an arc around the left side only: from 96 to 160 units (up-left to down-left)
+    clear_to_color(b, 0);
+    clear_to_color(r, 0);
+    draw_arc(b, cx, cy, itofix(96), itofix(160), rad, 6);
+    if (rad < 32768) {   // the library's own arc keeps the radius in 16.16 fixed point
+      arc(r, cx, cy, itofix(96), itofix(160), rad, 6);
+      EXPECT_EQ(strays(b, r, 6), 0) << rad;
+      EXPECT_EQ(strays(r, b, 6), 0) << rad;
+    }
+    EXPECT_EQ(px(10, cy), 6) << rad;
+    clear_to_color(b, 0);
+    draw_arc(b, cx, cy, itofix(-32), itofix(32), rad, 6);   // the right side: beside the bitmap
+    EXPECT_EQ(strays(b, b, 6), 0);
+    int any = 0;
+    for (int y = 0; y < 48; y++)
+      for (int x = 0; x < 64; x++) any += px(x, y) == 6;
+    EXPECT_EQ(any, 0) << rad;
+  }
+  destroy_bitmap(r);
+  // a huge circle through the bitmap costs nothing and keeps its curve
+  clear_to_color(b, 0);
+  draw_circle(b, 2000000000, 20, 2000000000 - 10, 7, false);
+  EXPECT_EQ(px(10, 20), 7);
+  clear_to_color(b, 0);
+  draw_circle(b, 30, 20, -1000000000, 7, true);
+  EXPECT_EQ(px(30, 20), 0);
+}
+
 TEST_F(DrawTest, TextBytesArePlainCharacters) {
   draw_text(b, "%d", 0, 0, 1);
   draw_text(b, "%", 0, 16, 1);
@@ -267,6 +335,32 @@ TEST(DrawWordsInTextMode, OperandsTakenOrLeft) {
   SUPERLUCKmouseclick();
   SUPERLUCKmouseclickr();
   EXPECT_EQ(texts(), (Texts{"N", "1", "1", "9", "9", "n", "n"}));
+  lang_clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The flash words with an empty name on top stop before the screen: flash and
+// flashsec leave every text, the xyflash family takes only y and x.
+TEST(PictureWordsEmptyName, StopBeforeTheScreen) {
+  struct C { const char* word; void (*fn)(); Texts before, after; } cases[] = {
+      {"flash", SUPERLUCKflash, {"7", ""}, {"7", ""}},
+      {"flashsec", SUPERLUCKflashsec, {"5", ""}, {"5", ""}},
+      {"xyflash", SUPERLUCKxyflash, {"5", "", "1", "1"}, {"5", ""}},
+      {"flashflash", SUPERLUCKflashflash, {"5", "", "1", "1"}, {"5", ""}},
+      {"rainbowflash", SUPERLUCKrainbowflash, {"5", "", "1", "1"}, {"5", ""}},
+      {"flashsec, one text", SUPERLUCKflashsec, {"N"}, {"N"}},
+      {"xyflash, three texts", SUPERLUCKxyflash, {"N", "1", "1"}, {"N", "1", "1"}},
+  };
+  for (const auto& c : cases) {
+    lang_clear();
+    put(c.before);
+    c.fn();
+    EXPECT_EQ(texts(), c.after) << c.word;
+    EXPECT_EQ(landscape_on, 0) << c.word;
+  }
   lang_clear();
 }
 
