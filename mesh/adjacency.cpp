@@ -85,33 +85,36 @@ void adj_side_init(adj_side_index* s, int32_t expected_triangles) {
   s->node_next.reserve(n * 3);
 }
 
-static void adj_side_put(adj_side_index* s, int32_t a, int32_t b, int32_t index) {
+static int32_t adj_side_put(adj_side_index* s, int32_t a, int32_t b, int32_t index) {
   int created;
   int32_t* slot = adj_map_slot(&s->map, a, b, (int32_t)s->head.size(), &created);
+  int32_t list = *slot;
   int32_t node = (int32_t)s->node_tri.size();
   if (created) {
     s->head.push_back(node);
     s->tail.push_back(node);
   } else {
-    int32_t list = *slot;
     int32_t last = s->tail[list];
-    if (s->node_tri[last] == index) return;  // a second side of the same pair
+    if (s->node_tri[last] == index) return list;  // a second side of the same pair
     s->node_next[last] = node;
     s->tail[list] = node;
   }
   s->node_tri.push_back(index);
   s->node_next.push_back(-1);
+  return list;
 }
 
-void adj_side_add(adj_side_index* s, const mesh_triangle* t, int32_t index) {
-  adj_side_put(s, t->corner0, t->corner1, index);
-  adj_side_put(s, t->corner1, t->corner2, index);
-  adj_side_put(s, t->corner2, t->corner0, index);
+void adj_side_add(adj_side_index* s, const mesh_triangle* t, int32_t index, int32_t lists[3]) {
+  int32_t l0 = adj_side_put(s, t->corner0, t->corner1, index);
+  int32_t l1 = adj_side_put(s, t->corner1, t->corner2, index);
+  int32_t l2 = adj_side_put(s, t->corner2, t->corner0, index);
+  if (lists) lists[0] = l0, lists[1] = l1, lists[2] = l2;
 }
 
 void adj_side_build(adj_side_index* s, const mesh_record* mesh) {
   adj_side_init(s, mesh->num_triangles);
-  for (int32_t i = 0; i < mesh->num_triangles; i++) adj_side_add(s, &mesh->triangles[i], i);
+  for (int32_t i = 0; i < mesh->num_triangles; i++)
+    adj_side_add(s, &mesh->triangles[i], i, nullptr);
 }
 
 int32_t adj_side_first(const adj_side_index* s, int32_t a, int32_t b) {

@@ -29,7 +29,9 @@ struct adj_side_index {
   std::vector<int32_t> node_next;  // -1 = end
 };
 void adj_side_init(adj_side_index* s, int32_t expected_triangles);
-void adj_side_add(adj_side_index* s, const mesh_triangle* t, int32_t index);
+// Adds the triangle's sides; lists (when given) gets the list number of each side,
+// corner0-1, 1-2, 2-0.
+void adj_side_add(adj_side_index* s, const mesh_triangle* t, int32_t index, int32_t lists[3]);
 void adj_side_build(adj_side_index* s, const mesh_record* mesh);
 int32_t adj_side_first(const adj_side_index* s, int32_t a, int32_t b);  // node or -1
 

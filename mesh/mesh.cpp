@@ -97,10 +97,7 @@ mesh_record* mesh_ensure_current() {
   }
   ananow = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size,
                     Initial_v, Initial_r, Initial_scale);
-  if (!ananow) {
-    mesh_fatal_memory();
-    exit(1);
-  }
+  if (!ananow) mesh_fatal("YOUR PC MUST HAVE MORE FREE RAM!!!");
   select_init();
   return ananow;
 }

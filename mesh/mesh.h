@@ -70,7 +70,8 @@ void delete_mesh(mesh_record* mesh);
 void mesh_empty(mesh_record* mesh);
 
 // The current mesh. mesh_ensure_current makes ananow with the modeller's capacities and
-// the initial view when there is none (and empties the selection); returns ananow.
+// the initial view when there is none (and empties the selection); returns ananow. When
+// the record cannot be had: mesh_fatal_report("YOUR PC MUST HAVE MORE FREE RAM!!!").
 // mesh_forget_current is the language reset's step: ananow becomes nullptr and the
 // selection is emptied; the old record is released at the next mesh_ensure_current.
 mesh_record* mesh_ensure_current();

@@ -18,17 +18,6 @@ static int orient_scan(const mesh_record* mesh, int32_t t, int32_t x, int32_t y)
   return 0;
 }
 
-static int orient_scan_indexed(const mesh_record* mesh, int32_t t, int32_t x, int32_t y,
-                               const adj_side_index* s) {
-  for (int32_t n = adj_side_first(s, x, y); n >= 0; n = s->node_next[n]) {
-    int32_t p = s->node_tri[n];
-    if (p == t || p >= mesh->num_triangles || mesh->triangles[p].orient == 0) continue;
-    int r = find_edge_in_triangle(&mesh->triangles[p], x, y);
-    if (r != 0) return r;
-  }
-  return 0;
-}
-
 static int orient_apply(mesh_triangle* tri, int r) {
   if (r == 0) return 0;
   if (r == 1) reverse_triangle(tri);
@@ -45,23 +34,27 @@ int try_orient_triangle_w_neighbors(mesh_record* mesh, int32_t t) {
   return orient_apply(tri, r);
 }
 
-int orient_triangle_indexed(mesh_record* mesh, int32_t t, const adj_side_index* sides) {
-  mesh_triangle* tri = &mesh->triangles[t];
-  int32_t a = tri->corner0, b = tri->corner1, c = tri->corner2;
-  int r = orient_scan_indexed(mesh, t, a, b, sides);
-  if (r == 0) r = orient_scan_indexed(mesh, t, b, c, sides);
-  if (r == 0) r = orient_scan_indexed(mesh, t, c, a, sides);
-  return orient_apply(tri, r);
-}
-
 int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
                                adj_side_index* sides) {
   int32_t n = new_triangle(mesh, a, b, c, 0);
-  if (n == 0)
-    mesh->triangles[0].orient = 1;
-  else
-    orient_triangle_indexed(mesh, n, sides);
-  adj_side_add(sides, &mesh->triangles[n], n);
+  mesh_triangle* tri = &mesh->triangles[n];
+  // Its sides go into the index first (a reversal keeps them); the scan skips it.
+  int32_t lists[3];
+  adj_side_add(sides, tri, n, lists);
+  if (n == 0) {
+    tri->orient = 1;
+    return n;
+  }
+  int32_t ends[3][2] = {{a, b}, {b, c}, {c, a}};
+  int r = 0;
+  for (int k = 0; k < 3 && r == 0; k++) {
+    for (int32_t node = sides->head[lists[k]]; node >= 0 && r == 0; node = sides->node_next[node]) {
+      int32_t p = sides->node_tri[node];
+      if (p == n || mesh->triangles[p].orient == 0) continue;
+      r = find_edge_in_triangle(&mesh->triangles[p], ends[k][0], ends[k][1]);
+    }
+  }
+  orient_apply(tri, r);
   return n;
 }
 
@@ -69,10 +62,24 @@ struct orient_frame {
   int32_t t;
   int32_t c[3];  // corners read on entry
   int32_t side;  // 0 a-b, 1 b-c, 2 c-a
-  int32_t node;  // next node of the side's list
+  int32_t pos, end;  // the part of the side's list still to scan
 };
 
-static orient_frame orient_enter(const mesh_record* mesh, int32_t t, const adj_side_index* s) {
+// The triangles that may have side x-y, ascending: those with corner x (or y when x is
+// no vertex), or all of them when neither is.
+static void orient_side_list(const mesh_record* mesh, const adj_vertex_tris* vt, int32_t x,
+                             int32_t y, orient_frame* f) {
+  int32_t v = (x >= 0 && x < vt->num_vertices) ? x : (y >= 0 && y < vt->num_vertices) ? y : -1;
+  if (v < 0) {
+    f->pos = -mesh->num_triangles;  // negative positions walk the whole mesh
+    f->end = 0;
+    return;
+  }
+  f->pos = vt->start[v];
+  f->end = vt->start[(size_t)v + 1];
+}
+
+static orient_frame orient_enter(const mesh_record* mesh, int32_t t, const adj_vertex_tris* vt) {
   const mesh_triangle& tri = mesh->triangles[t];
   orient_frame f;
   f.t = t;
@@ -80,53 +87,55 @@ static orient_frame orient_enter(const mesh_record* mesh, int32_t t, const adj_s
   f.c[1] = tri.corner1;
   f.c[2] = tri.corner2;
   f.side = 0;
-  f.node = adj_side_first(s, f.c[0], f.c[1]);
+  orient_side_list(mesh, vt, f.c[0], f.c[1], &f);
   return f;
 }
 
-// The depth-first spread from t, as the recursion over sides and index order visits.
-static void orient_spread(mesh_record* mesh, int32_t t, const adj_side_index* s,
+// The depth-first spread from t, as the recursion over sides and index order visits:
+// for each side the triangles that have it, scanned in index order.
+static void orient_spread(mesh_record* mesh, int32_t t, const adj_vertex_tris* vt,
                           std::vector<orient_frame>* stack) {
   stack->clear();
-  stack->push_back(orient_enter(mesh, t, s));
+  stack->push_back(orient_enter(mesh, t, vt));
   while (!stack->empty()) {
     orient_frame& f = stack->back();
-    if (f.node < 0) {
+    if (f.pos >= f.end) {
       if (++f.side == 3) {
         stack->pop_back();
         continue;
       }
-      f.node = adj_side_first(s, f.c[f.side], f.c[(f.side + 1) % 3]);
+      orient_side_list(mesh, vt, f.c[f.side], f.c[(f.side + 1) % 3], &f);
       continue;
     }
-    int32_t p = s->node_tri[f.node];
-    f.node = s->node_next[f.node];
+    int32_t p = f.pos < 0 ? f.pos + mesh->num_triangles : vt->tris[f.pos];
+    f.pos++;
     if (p == f.t) continue;
     mesh_triangle* q = &mesh->triangles[p];
-    if (q->orient & 1) continue;
-    if (find_edge_in_triangle(q, f.c[f.side], f.c[(f.side + 1) % 3]) == 1) reverse_triangle(q);
+    int r = find_edge_in_triangle(q, f.c[f.side], f.c[(f.side + 1) % 3]);
+    if (r == 0 || (q->orient & 1)) continue;
+    if (r == 1) reverse_triangle(q);
     q->orient |= 1;
-    stack->push_back(orient_enter(mesh, p, s));
+    stack->push_back(orient_enter(mesh, p, vt));
   }
 }
 
 void freeagain_orient(mesh_record* mesh, int32_t t) {
   if (t < 0 || t >= mesh->num_triangles) return;
-  adj_side_index s;
-  adj_side_build(&s, mesh);
+  adj_vertex_tris vt;
+  adj_vertex_build(&vt, mesh);
   std::vector<orient_frame> stack;
-  orient_spread(mesh, t, &s, &stack);
+  orient_spread(mesh, t, &vt, &stack);
 }
 
 int try_orient(mesh_record* mesh) {
   clear_all_orientflags(mesh);
-  adj_side_index s;
-  adj_side_build(&s, mesh);
+  adj_vertex_tris vt;
+  adj_vertex_build(&vt, mesh);
   std::vector<orient_frame> stack;
   for (int32_t i = 0; i < mesh->num_triangles; i++) {
     if (mesh->triangles[i].orient != 0) continue;
     mesh->triangles[i].orient = 1;
-    orient_spread(mesh, i, &s, &stack);
+    orient_spread(mesh, i, &vt, &stack);
   }
   return 0;
 }

@@ -9,11 +9,8 @@ void clear_all_orientflags(mesh_record* mesh);
 // Orients triangle t against the first oriented neighbour on side a-b, else b-c, else
 // c-a (reversing t when that neighbour runs the side the same way); 1 when found.
 int try_orient_triangle_w_neighbors(mesh_record* mesh, int32_t t);
-// The same answer through a side index that holds the mesh's triangles (the readers
-// keep one while they append).
-int orient_triangle_indexed(mesh_record* mesh, int32_t t, const adj_side_index* sides);
-// new_triangle_o through that index (built over the mesh's triangles), which then also
-// holds the new triangle; returns its index.
+// new_triangle_o through a side index that holds the mesh's triangles (the readers keep
+// one while they append), which then also holds the new triangle; returns its index.
 int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
                                adj_side_index* sides);
 // Spreads t's orientation depth first over everything reachable (explicit stack, in

@@ -19,7 +19,7 @@ void select_init() {
       free(unusual);
       free(select_pos);
       unusual = select_pos = nullptr;
-      mesh_fatal_memory();
+      mesh_fatal_report("YOUR PC MUST HAVE MORE FREE RAM!!!");
       exit(1);
     }
   }

@@ -11,7 +11,8 @@ constexpr int32_t unusual_alloc_size = 500000;
 extern int32_t* unusual;      // selected vertex indices, oldest first
 extern int32_t num_selected;  // entries in use
 
-// Allocates the list (once) and empties it.
+// Allocates the list (once) and empties it; no memory: the fatal report
+// "YOUR PC MUST HAVE MORE FREE RAM!!!".
 void select_init();
 // Empties the list.
 void select_clear();

@@ -1,6 +1,7 @@
 // The panel's counts and the Edit menu's enabling rule.
 #include "modeller/counts.h"
 #include <cstdio>
+#include <initializer_list>
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "modeller/dialog.h"
@@ -15,9 +16,8 @@ void update_numbers() {
   snprintf(numtouchtxt, sizeof numtouchtxt, "SHAPES:     %8d", (int)nt);
   snprintf(numseltxt, sizeof numseltxt, "selected:   %8d", (int)num_selected);
   if (!screen) return;
-  object_message(&modeller[MD_NUMVERTICES], MSG_DRAW, 0);
-  object_message(&modeller[MD_NUMTOUCH], MSG_DRAW, 0);
-  object_message(&modeller[MD_NUMSEL], MSG_DRAW, 0);
+  for (int i : {MD_NUMVERTICES, MD_NUMTOUCH, MD_NUMSEL})
+    if (!(modeller[i].flags & D_HIDDEN)) object_message(&modeller[i], MSG_DRAW, 0);
 }
 
 static void counts_enable(int entry, bool on) {
@@ -69,5 +69,5 @@ void showalltheitems() {
     }
   }
   modeller[MD_ICON].dp = icon;
-  if (screen && icon) object_message(&modeller[MD_ICON], MSG_DRAW, 0);
+  if (screen && icon && !(modeller[MD_ICON].flags & D_HIDDEN)) object_message(&modeller[MD_ICON], MSG_DRAW, 0);
 }

@@ -100,7 +100,8 @@ void modeller_layout(int w, int h) {
 
 void modeller_draw_objects(int first) {
   if (!screen) return;
-  for (int i = first; i < MD_COUNT; i++) object_message(&modeller[i], MSG_DRAW, 0);
+  for (int i = first; i < MD_COUNT; i++)
+    if (!(modeller[i].flags & D_HIDDEN)) object_message(&modeller[i], MSG_DRAW, 0);
 }
 
 int layoutscreen_proc(int msg, DIALOG* d, int c) {

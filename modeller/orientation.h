@@ -1,4 +1,4 @@
-// The orientation command of the dialog. Each returns 0 to the dialog engine.
+// The orientation command of the dialog ("try Orient", key o); returns 0 to the dialog.
 #pragma once
 
 int do_try_orient();

@@ -1,9 +1,57 @@
-// Selection commands of the dialog: stand-ins that do nothing until the commands are built.
+// Selection commands of the dialog: the list operations of the mesh library, then the
+// refreshes each command names.
 #include "modeller/selection.h"
+#include <allegro.h>
+#include "mesh/mesh.h"
+#include "mesh/select.h"
+#include "modeller/counts.h"
+#include "modeller/flatviews.h"
 
-int tabbedshiftselected() { return 0; }
-int do_mark_selected() { return 0; }
-int do_unmark_selected() { return 0; }
-int do_select_all() { return 0; }
-int do_unselect_all() { return 0; }
-int do_invert_selection() { return 0; }
+// Counts, flat views and the Edit menu's states.
+static void selection_refresh() {
+  update_numbers();
+  redraw_constructions();
+  showalltheitems();
+}
+
+int do_select_all() {
+  select_all_vertices(mesh_ensure_current());
+  selection_refresh();
+  return 0;
+}
+
+int do_unselect_all() {
+  mesh_ensure_current();
+  select_clear();
+  selection_refresh();
+  return 0;
+}
+
+int do_invert_selection() {
+  select_invert(mesh_ensure_current());
+  selection_refresh();
+  return 0;
+}
+
+// Tab moves every entry one vertex on, Shift-Tab one back; only the flat views change.
+int tabbedshiftselected() {
+  mesh_record* m = mesh_ensure_current();
+  if (num_selected == 0) return 0;
+  select_step(m, (key_shifts & KB_SHIFT_FLAG) ? 1 : 0);
+  redraw_constructions();
+  return 0;
+}
+
+int do_mark_selected() {
+  mesh_ensure_current();
+  mark_selected(1, '|');
+  redraw_constructions();
+  return 0;
+}
+
+int do_unmark_selected() {
+  mesh_ensure_current();
+  mark_selected(~1, '&');
+  redraw_constructions();
+  return 0;
+}

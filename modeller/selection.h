@@ -1,4 +1,5 @@
-// Selection commands of the dialog. Each returns 0 to the dialog engine.
+// Selection commands of the dialog (Ctrl-S, Ctrl-U, Ctrl-I, Tab and Shift-Tab, Ctrl-A,
+// Ctrl-K). Each returns 0 to the dialog engine.
 #pragma once
 
 int tabbedshiftselected();

@@ -263,9 +263,9 @@ bool modeller_ready() {
 }
 
 void modeller_ensure_mesh() {
-  if (!mesh_ensure_current()) reqfree(more_ram, nullptr);
+  alerts_install_mesh_hooks();
+  if (!mesh_ensure_current()) reqfree(more_ram, nullptr);  // empty selection with a new mesh
   if (!unusual) select_init();
-  if (!unusual) reqfree(more_ram, nullptr);
 }
 
 // ---- drawing once and the loop ---------------------------------------------------------------------

@@ -3,7 +3,7 @@
 # the value in force, a slider moved and left with BACK leaves the value as it was, and
 # Esc accepts like ON (the next opening shows the moved value). Snap (Ctrl-Y), meld
 # coincident (Ctrl-W), the wave of the transform menu (Ctrl-D w) and the pull parameters
-# of the Options menu (Alt-O p).
+# of the Options menu (Alt-O p), whose "Max edges" is read even when BACK closes it.
 set -u
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
@@ -83,6 +83,18 @@ if [ -n "$win" ]; then
   dialog meld 180 130 70 110 ctrl+w
   dialog wave 260 220 90 195 ctrl+d w
   dialog pull 200 150 80 130 alt+o p
+  # Max edges: -12 typed and BACK gives 12, shown as a 12 typed and accepted shows it.
+  x0=412; y0=309
+  edges() { click $((x0 + 138)) $((y0 + 75)); for _ in 1 2 3 4 5; do xdotool key BackSpace; done; xdotool type --delay 30 -- "$1"; sleep 0.2; }
+  open edges.a alt+o p
+  edges -12; click $((x0 + 80)) $((y0 + 130))
+  open edges.b alt+o p
+  edges 12; click $((x0 + 25)) $((y0 + 130))
+  open edges.c alt+o p
+  click $((x0 + 80)) $((y0 + 130))
+  for s in a b c; do region "edges.$s" $((x0 + 100)) $((y0 + 70)) 40 10; done
+  same edges.a edges.b && fail "edges: BACK did not read the typed -12"
+  same edges.b edges.c || fail "edges: -12 and BACK did not give 12"
   xdotool key Escape; sleep 0.5
   typeline 'xo'
 else

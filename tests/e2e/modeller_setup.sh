@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The modeller's set-up when it cannot go on: no graphics mode (the message on
 # standard output, exit 1) and a datafile that is missing, unreadable or short of
-# objects (the fatal report naming "qx.dat").
+# objects (the fatal alert, then the report naming "qx.dat", exit 1).
 set -u
 source "$(dirname "$0")/modeller_lib.bash"
 
@@ -10,6 +10,22 @@ setup_run() {
   printf ' fgraph\n}after} (ln\nbye\n' > "$work/$1.in"
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" \
       < "$work/$1.in" > "$work/$1.raw" 2>/dev/null; echo $? > "$work/$1.rc" )
+  tr -d '\f' < "$work/$1.raw" | strip_echo > "$work/$1.out"
+}
+
+# setup_run_alert NAME: the same while Enter is pressed for the fatal alert (every
+# 0.3 s with the pointer on the window) until the program ends.
+setup_run_alert() {
+  printf ' fgraph\n}after} (ln\nbye\n' > "$work/$1.in"
+  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" \
+      < "$work/$1.in" > "$work/$1.raw" 2>/dev/null; echo $? > "$work/$1.rc" ) &
+  local p=$!
+  for _ in $(seq 1 90); do
+    kill -0 "$p" 2>/dev/null || break
+    xdotool mousemove 500 400 key Return 2>/dev/null
+    sleep 0.3
+  done
+  wait "$p"
   tr -d '\f' < "$work/$1.raw" | strip_echo > "$work/$1.out"
 }
 
@@ -42,8 +58,8 @@ for c in $dat_cases; do
         (cd "$work/imgs" && "$dat_tool" "$f" -s1 -bpp 8 -t BMP -a $(ls [0-9]*.bmp) >/dev/null)
       fi ;;
   esac
-  setup_run "$c"
-  check "${c}_rc" "$(cat "$work/$c.rc")" "0"
+  setup_run_alert "$c"
+  check "${c}_rc" "$(cat "$work/$c.rc")" "1"
   grep -a -q -x 'qx.dat' "$work/$c.out" || fail "$c: no report naming qx.dat"
   grep -a -q -x after "$work/$c.out" && fail "$c: the program went on"
 done

@@ -118,6 +118,10 @@ TEST(Orientation, TryOrientPiecesAfterTheirLowestTriangle) {
   Tris before = mesh_tris(m);
   EXPECT_EQ(try_orient(m), 0);  // consistent already: nothing changes
   EXPECT_EQ(mesh_tris(m), before);
+  // corners past the vertices still meet on their sides (one or both ends outside)
+  MeshPtr o(fixture_mesh(fixture_points(3), {{7, 8, 0}, {7, 8, 1}, {1, 9, 8}}, 0));
+  EXPECT_EQ(try_orient(o), 0);
+  EXPECT_EQ(mesh_tris(o), (Tris{{7, 8, 0}, {1, 8, 7}, {1, 9, 8}}));
 }
 
 // Orientation chains through a reversed neighbour: 0 fixes 1, which then fixes 2.

@@ -1,4 +1,5 @@
-// Small literal meshes and comparisons for the tests of the mesh edits.
+// Small literal meshes and comparisons for the tests of the mesh edits, on top of the
+// shared mesh fixture.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "tests/mesh/mesh_fixture.h"
 
 struct ed_point {
   float x, y, z;
@@ -22,9 +24,11 @@ struct ed_tri {
 // (orient 1), and the given selection in that order.
 inline mesh_record* ed_mesh(std::initializer_list<ed_point> pts, std::initializer_list<ed_tri> tris,
                             std::initializer_list<int32_t> sel = {}, int32_t cap = 64) {
-  mesh_record* m = new_mesh(cap, cap, 2 * cap, Initial_v, Initial_r, Initial_scale);
-  for (const ed_point& p : pts) new_vertex(m, p.x, p.y, p.z, 0);
-  for (const ed_tri& t : tris) new_triangle(m, t.a, t.b, t.c, 1);
+  std::vector<Pos> vs;
+  for (const ed_point& p : pts) vs.push_back({p.x, p.y, p.z});
+  Tris ts;
+  for (const ed_tri& t : tris) ts.push_back({t.a, t.b, t.c});
+  mesh_record* m = fixture_mesh(vs, ts, 1, cap, cap, 2 * cap);
   select_init();
   for (int32_t v : sel) add_to_selected(v, 0);
   return m;
