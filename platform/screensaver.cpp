@@ -20,7 +20,7 @@ int (*sc_random)() = rand;
 // r of n: a new random number modulo n, plus 1.
 static int sc_r(int n) { return sc_random() % n + 1; }
 
-static void sc_pause() { delay_ms(sc_smooth_duration); }
+static void sc_pause() { clock_delay_ms(sc_smooth_duration); }
 
 void activesc() { screensaver_enabled_now = -1; }
 void latentsc() { screensaver_enabled_now = 0; }
@@ -210,7 +210,7 @@ void SUPERLUCKsc() {
       if (modes_screen_on() && keypressed()) woke = xgetch();
       break;
   }
-  delay_ms(333);
+  clock_delay_ms(333);
   SUPERLUCKtxt_force();
   if (woke > 0) con_hand_key(woke);      // and waits for the console's next read
   screensaver_enabled_now = abs_previoussc;
