@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <vector>
 
 #include "mesh/copies.h"
 #include "mesh/mesh.h"
@@ -83,9 +85,17 @@ int main() {
   printf("  one Ctrl-Q press                %8.1f ms  (target under 50 ms)\n", one * 1000);
   plain_reduce::progressive_mesh(plain, false);
   bool same = bench_same(torus, plain);
-  t0 = std::chrono::steady_clock::now();
-  for (int p = 0; p < 99; p++) ProgressiveMesh(torus);
-  double hundred = bench_seconds(t0) + one;
+  std::vector<double> each = {one};
+  for (int p = 0; p < 99; p++) {
+    t0 = std::chrono::steady_clock::now();
+    ProgressiveMesh(torus);
+    each.push_back(bench_seconds(t0));
+  }
+  double hundred = 0;
+  for (double e : each) hundred += e;
+  std::sort(each.begin(), each.end());
+  printf("  presses: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n", each[50] * 1000,
+         each[0] * 1000, each[99] * 1000);
   for (int p = 0; p < 99 && same; p++) {
     plain_reduce::progressive_mesh(plain, false);
   }

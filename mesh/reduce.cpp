@@ -87,12 +87,14 @@ void gather_vertex(reduce_tables& tb, int32_t u) {
   size_t k = tb.tris.size();
   tb.term.resize(k * k);
   tb.sides.resize(k);
+  // the products are symmetric (a . b equals b . a bit for bit): one half is computed
   for (size_t i = 0; i < k; i++) {
     const float* a = &tb.normals[3 * (size_t)tb.tris[i]];
-    for (size_t j = 0; j < k; j++) {
+    tb.term[i * k + i] = (1.0f - (a[0] * a[0] + a[1] * a[1] + a[2] * a[2])) / 2.0f;
+    for (size_t j = i + 1; j < k; j++) {
       const float* b = &tb.normals[3 * (size_t)tb.tris[j]];
       float dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];  // vdot, inline
-      tb.term[i * k + j] = (1.0f - dot) / 2.0f;
+      tb.term[i * k + j] = tb.term[j * k + i] = (1.0f - dot) / 2.0f;
     }
   }
 }
