@@ -103,3 +103,51 @@ modeller_end() {
   wait "$pid" 2>/dev/null
   tr -d '\f' < "$work/$1.raw" | strip_echo > "$work/$1.out"
 }
+
+# ---- the 1024x768 window with the polygon tool and the mesh read from undotri.txt -------
+# window_display: an Xvfb of 1024x768 of our own; exits the test as passed when there is
+# no Xvfb, xdotool or xwininfo.
+window_display() {
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwininfo >/dev/null; then
+    echo "no Xvfb, xdotool or xwininfo: these cases need ./do test"; exit 0
+  fi
+  own_display 1024x768x24
+  [ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+}
+# The polygon tool's layout for views of 383: drawing area at (2, 2), 574 x 574, centre (289, 289).
+C=289
+# The library's screen may sit inside a window of the display's size: its place there.
+origin() {
+  local g
+  g=$(xwininfo -root -tree 2>/dev/null | grep -o '1024x768+[0-9]*+[0-9]*' | grep -v '+0+0$' | head -n 1)
+  ox=0; oy=0
+  [ -n "$g" ] && { ox=$(echo "$g" | cut -d+ -f2); oy=$(echo "$g" | cut -d+ -f3); }
+}
+press() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool mousedown "${3:-1}"; sleep 0.15; xdotool mouseup "${3:-1}"; sleep 0.6; }
+# at X Y [BUTTON]: a click in the drawing area at (X, Y) from its centre
+at() { press $((C + $1)) $((C + $2)) "${3:-1}"; }
+# square_with_hole: NEW MESH, a square outline with a square hole, Triangulate: 8 points
+# and 8 triangles, all selected
+square_with_hole() {
+  press 873 170; sleep 0.5
+  at -100 -100; at 100 -100; at 100 100; at -100 100; at 0 0 3
+  at -30 -30; at 30 -30; at 30 30; at -30 30; at 0 0 3
+  press 634 464; sleep 0.5
+}
+# wait_undo NAME: up to 5 s for undotri.txt (removed before the command), kept as NAME.txt.
+wait_undo() {
+  for _ in $(seq 1 50); do [ -s "$dir/undotri.txt" ] && break; sleep 0.1; done
+  sleep 0.2
+  if [ -s "$dir/undotri.txt" ]; then tr -d '\r' < "$dir/undotri.txt" > "$work/$1.txt"
+  else fail "$1: no undotri.txt"; : > "$work/$1.txt"; fi
+}
+# mesh_now NAME: Ctrl-W (meld coincident) and Enter; the mesh as it was, into NAME.txt
+mesh_now() {
+  rm -f "$dir/undotri.txt"
+  xdotool mousemove 1015 760
+  key ctrl+w
+  key Return
+  wait_undo "$1"
+}
+# points NAME: the vertex lines of NAME.txt
+points() { awk '/^vert/ { s = 1; next } /^[a-z]/ { s = 0 } s && NF == 3' "$work/$1.txt"; }
