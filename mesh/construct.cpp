@@ -137,13 +137,9 @@ void reflect_selected(mesh_record* mesh, int axis) {
 
 void mesh_new_empty(mesh_record* mesh) {
   select_clear();
-  mesh->num_vertices = 0;
-  mesh->num_triangles = 0;
-  for (int i = 0; i < 3; i++) {
-    mesh->v[i] = Initial_v[i];
-    mesh->r[i] = Initial_r[i];
-  }
-  mesh->scale = Initial_scale;
+  const int32_t edges = mesh->num_edges;
+  mesh_empty(mesh);
+  mesh->num_edges = edges;
 }
 
 int32_t replace_selected_by_part(mesh_record* mesh, const mesh_record* part, int32_t keep) {
