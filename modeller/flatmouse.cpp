@@ -246,8 +246,13 @@ void mode_scale(const flat_view& fv, bool all) {
 
 int flat_view_click(DIALOG* d) {
   if (!ananow || bigactualsales != 0) return D_O_K;
-  int mx, my;
-  get_mouse_mickeys(&mx, &my);
+  const int mode = mouse_mode_flat;
+  // Only the rotations and the scalings read the movement counters: they measure from
+  // the press. (Reading them puts the X11 driver in its warped pointer mode.)
+  if (mode >= 31 && mode <= 37) {
+    int mx, my;
+    get_mouse_mickeys(&mx, &my);
+  }
   if (mouse_b & 2) {
     int r = do_menu(mousemodeflat_menu, mouse_x, mouse_y);
     if (r >= 0) set_mouse_mode_flat(r);
@@ -255,7 +260,6 @@ int flat_view_click(DIALOG* d) {
   }
   const int V = VIEWS_WIDTH;
   const flat_view fv = {d->d1, d->x + V / 2, d->y + V / 2};
-  const int mode = mouse_mode_flat;
   switch (mode) {
     case 1:
       mouse_createvertex(fv.view, fv.dx(), fv.dy(), ctrl_held() ? 1 : 0);

@@ -13,14 +13,17 @@ modeller_display() {
   [ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
 }
 
-# modeller_start NAME LINE [INI]: a fresh drive (with INI as the first line of
-# triangle.ini when given), KORVA871 started in the background on the standard input
+# modeller_start NAME LINE [INI [FILE...]]: a fresh drive (with INI as the first line of
+# triangle.ini when not empty, and the FILEs copied into the platform folder as
+# SOURCE:NAME pairs), KORVA871 started in the background on the standard input
 # " LINE"; waits up to 20 s for the line "ready" (print it before entering). Sets $pid
 # and $dir (the platform folder, where dump.pcx is written).
 modeller_start() {
   local name=$1 line=$2 ini=${3:-}
   fresh_drive
   [ -n "$ini" ] && printf '%s\r\n' "$ini" > "$dir/triangle.ini"
+  local f
+  for f in "${@:4}"; do cp "${f%%:*}" "$dir/${f#*:}"; done
   printf ' %s\n' "$line" > "$work/$name.in"
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
       < "$work/$name.in" > "$work/$name.raw" 2>/dev/null; echo $? > "$work/$name.rc" ) &
