@@ -6,20 +6,10 @@
 # with the mouse and one dragged.
 set -u
 source "$(dirname "$0")/modeller_lib.bash"
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwininfo >/dev/null; then
-  echo "no Xvfb, xdotool or xwininfo: these cases need ./do test"; exit 0
-fi
-own_display 1024x768x24
-[ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+window_display
 strip="$SRC/tests/fixtures/modeller/strip.tri:STRIP.TXT"
 
 # View 1 (x-y) of 383 pixels: model (x, y) is picked at screen (192 + x, 192 + y).
-origin() {
-  local g
-  g=$(xwininfo -root -tree 2>/dev/null | grep -o '1024x768+[0-9]*+[0-9]*' | grep -v '+0+0$' | head -n 1)
-  ox=0; oy=0
-  [ -n "$g" ] && { ox=$(echo "$g" | cut -d+ -f2); oy=$(echo "$g" | cut -d+ -f3); }
-}
 pick() {  # pick X Y [ctrl]
   xdotool mousemove $((ox + 192 + $1)) $((oy + 192 + $2)); sleep 0.1
   [ -n "${3:-}" ] && xdotool keydown ctrl
@@ -58,7 +48,7 @@ counts() {
 
 # ---- run 1 ----
 modeller_start twice 'fgraph }STRIP} -1 52 @ }STRIP} -1 52 @ }ready} (ln triang }back} (ln -1 222 @ }STRIP} -1 52 @ triang }again} (ln' '' "$strip"
-origin
+window_origin
 mesh_now loaded
 # the second copy follows the first: indices from 4; its first triangle has no oriented
 # neighbour, so it keeps its order, as the second one does
@@ -106,7 +96,7 @@ check twice_lines "$(grep -a -x -E 'ready|back|again' "$work/twice.out" | tr '\n
 
 # ---- run 2 ----
 modeller_start turn 'fgraph }STRIP} -1 52 @ -1 1 -15708 516 @ }ready} (ln triang }back} (ln' '' "$strip"
-origin
+window_origin
 mesh_now turned
 # a quarter turn of [2 0] in the x-y plane: (0, -40) to (-40, 0); the file holds -y
 bad=$(awk '/^vert/ { s = 1; next } /^[a-z]/ { s = 0 } s { v[n++] = $0 }

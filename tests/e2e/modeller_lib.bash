@@ -106,3 +106,21 @@ modeller_end() {
   wait "$pid" 2>/dev/null
   tr -d '\f' < "$work/$1.raw" | strip_echo > "$work/$1.out"
 }
+
+# window_display: an Xvfb of the screen's own size (1024x768); exits the test as passed
+# when the tools are missing.
+window_display() {
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwininfo >/dev/null; then
+    echo "no Xvfb, xdotool or xwininfo: these cases need ./do test"; exit 0
+  fi
+  own_display 1024x768x24
+  [ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+}
+
+# window_origin: $ox, $oy, the library's screen inside a window of the display's size.
+window_origin() {
+  local g
+  g=$(xwininfo -root -tree 2>/dev/null | grep -o '1024x768+[0-9]*+[0-9]*' | grep -v '+0+0$' | head -n 1)
+  ox=0; oy=0
+  [ -n "$g" ] && { ox=$(echo "$g" | cut -d+ -f2); oy=$(echo "$g" | cut -d+ -f3); }
+}
