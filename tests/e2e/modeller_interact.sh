@@ -3,7 +3,7 @@
 # "undotri.txt", which meld coincident (Ctrl-W, Enter) writes before it melds.
 # Run 1: the strip loaded twice, "Get back, maybe", extrude and detach.
 # Run 2: @ 516 turns the selection, Ctrl-T on three picked vertices, a vertex created
-# with the mouse and one dragged.
+# with the mouse and one dragged, the flat divide.
 set -u
 source "$(dirname "$0")/modeller_lib.bash"
 window_display
@@ -130,6 +130,16 @@ drag 10 20 30 20
 mesh_now dragged
 check dragged_point "$(awk '/^vert/ { s = 1; next } /^[a-z]/ { s = 0 } s' "$work/dragged.txt" | sed -n 5p)" \
   "30.000000 -20.000000 0.000000"
+
+# Ctrl-F, Enter divides the whole mesh: its undo file holds the mesh before, then the
+# 3 triangles with 6 sides give 6 midpoints and 12 triangles; the selection stays
+rm -f "$dir/undotri.txt"
+key ctrl+f
+key Return
+wait_undo before_divide
+cmp -s "$work/before_divide.txt" "$work/dragged.txt" || fail "before_divide: not the mesh before"
+mesh_now divided
+check divided "$(counts divided) $(section divided sele)" "11 12 1 4|"
 
 key Escape
 typeline 'bye'
