@@ -90,7 +90,7 @@ int freeagain_edge_dist_from(int32_t v, float dist, int32_t nedges) {
 }
 
 int threesupermodelsinbed(int32_t v) {
-  if (!ananow) return -1;
+  mesh_ensure_current();
   free_connected_distances();
   size_t n = ananow->num_vertices > 0 ? (size_t)ananow->num_vertices : 1;
   connection_dist = (float*)malloc(n * sizeof(float));

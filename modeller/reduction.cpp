@@ -1,4 +1,14 @@
-// The reduce-one command of the dialog: stand-ins that do nothing until the commands are built.
+// The reduce-one command of the dialog (Ctrl-Q).
 #include "modeller/reduction.h"
 
-int do_reduce_one() { return 0; }
+#include "mesh/reduce.h"
+#include "mesh/select.h"
+#include "modeller/paramdialog.h"
+
+int do_reduce_one() {
+  if (!ananow) return 0;
+  ProgressiveMesh(ananow);
+  select_clear();  // vertex indices changed
+  pd_full_refresh();
+  return 0;
+}

@@ -1,4 +1,5 @@
-// The reduce-one command of the dialog. Each returns 0 to the dialog engine.
+// The reduce-one command of the dialog: one edge collapse of the current mesh, the
+// selection emptied; returns 0 to the dialog engine.
 #pragma once
 
 int do_reduce_one();

@@ -25,14 +25,19 @@ modeller_start() {
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
       < "$work/$name.in" > "$work/$name.raw" 2>/dev/null; echo $? > "$work/$name.rc" ) &
   pid=$!
-  for _ in $(seq 1 200); do
-    tr -d '\f' < "$work/$name.raw" 2>/dev/null | grep -a -q -x ready && break
-    sleep 0.1
-  done
-  tr -d '\f' < "$work/$name.raw" | grep -a -q -x ready || fail "$name: no ready line"
+  wait_line "$name" ready
   # the pointer parked on the panel's lower right, away from the checked pixels
   xdotool mousemove 1015 760 2>/dev/null
   sleep 0.5
+}
+
+# wait_line NAME LINE: up to 20 s for the line LINE in what the program printed.
+wait_line() {
+  for _ in $(seq 1 200); do
+    tr -d '\f' < "$work/$1.raw" 2>/dev/null | grep -a -q -x "$2" && return 0
+    sleep 0.1
+  done
+  fail "$1: no line $2"
 }
 
 # key K...: keys through XTest (the window under the pointer has the focus).
@@ -44,8 +49,11 @@ typeline() { xdotool type --delay 30 "$1" 2>/dev/null; xdotool key Return 2>/dev
 dump() {
   local f=$dir/dump.pcx
   rm -f "$f"
-  key ctrl+z
-  for _ in $(seq 1 50); do [ -s "$f" ] && break; sleep 0.1; done
+  # keys sent before the dialog runs are dropped: ask again a few times
+  for _ in 1 2 3 4; do
+    key ctrl+z
+    for _ in $(seq 1 25); do [ -s "$f" ] && break 2; sleep 0.1; done
+  done
   sleep 0.3
   [ -s "$f" ] || { fail "$1: no dump.pcx"; : > "$work/$1.rows"; return; }
   pcx_rows "$f" > "$work/$1.rows"

@@ -90,4 +90,13 @@ check graph_clears "$(bmp_px "$dir/CLEAR.BMP" 4 4) $(bmp_pal "$dir/CLEAR.BMP" 1)
 # affirmgraph leaves the small screen of txt2 alone; graph returns to 1024x768
 check affirmgraph_on_txt2 "$(bmp_size "$dir/SMALL.BMP") $(bmp_px "$dir/SMALL.BMP" 4 4)" "320 200 9"
 check graph_after_txt2 "$(bmp_size "$dir/BIG.BMP") $(bmp_px "$dir/BIG.BMP" 4 4)" "1024 768 0"
+# the console on the screen scrolls: 100 lines, every even one XXXXXXXX, then the
+# cursor's line: 101 rows of 96, so five scrolls and line 6 in the top row
+run_program SCROLL '
+//sublime many 50 for// crln }XXXXXXXX} (ln |next super|
+graph many }S} screenbmp
+txt'
+lit_row() { bmp_rows "$dir/S.BMP" 0 $(( $1 * 8 )) 64 8 | tr ' ' '\n' | grep -c -v -x 0; }
+check console_scrolls "$(lit_row 0) $(lit_row 1) $(lit_row 94) $(lit_row 95)" "$(lit_row 0) 0 $(lit_row 0) 0"
+[ "$(lit_row 0)" -gt 20 ] || fail "console_scrolls: the top row is empty"
 finish

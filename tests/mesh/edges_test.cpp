@@ -181,6 +181,13 @@ TEST(Walks, DistanceWalkStopsAtMaxnedge) {
   maxnedge = 10;
   delete_mesh(ananow);
   ananow = nullptr;
+  // after the reset forgot the mesh: an empty one is made and the walk finds nothing
+  mesh_forget_current();
+  ASSERT_EQ(threesupermodelsinbed(0), 0);
+  ASSERT_NE(ananow, nullptr);
+  EXPECT_EQ(ananow->num_vertices, 0);
+  free_connected_distances();
+  mesh_forget_current();
 }
 
 TEST(Normals, UnitNormalsFromEachTrianglesVertices) {

@@ -339,3 +339,29 @@ TEST(DrawWordsInTextMode, OperandsTakenOrLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flash words with an empty name on top stop before the screen: flash and
+// flashsec leave every text, the xyflash family takes only y and x.
+TEST(PictureWordsEmptyName, StopBeforeTheScreen) {
+  struct C { const char* word; void (*fn)(); Texts before, after; } cases[] = {
+      {"flash", SUPERLUCKflash, {"7", ""}, {"7", ""}},
+      {"flashsec", SUPERLUCKflashsec, {"5", ""}, {"5", ""}},
+      {"xyflash", SUPERLUCKxyflash, {"5", "", "1", "1"}, {"5", ""}},
+      {"flashflash", SUPERLUCKflashflash, {"5", "", "1", "1"}, {"5", ""}},
+      {"rainbowflash", SUPERLUCKrainbowflash, {"5", "", "1", "1"}, {"5", ""}},
+      {"flashsec, one text", SUPERLUCKflashsec, {"N"}, {"N"}},
+      {"xyflash, three texts", SUPERLUCKxyflash, {"N", "1", "1"}, {"N", "1", "1"}},
+  };
+  for (const auto& c : cases) {
+    lang_clear();
+    put(c.before);
+    c.fn();
+    EXPECT_EQ(texts(), c.after) << c.word;
+    EXPECT_EQ(landscape_on, 0) << c.word;
+  }
+  lang_clear();
+}
+
+}  // namespace
