@@ -180,7 +180,7 @@ void SUPERLUCKl() {
 
 void SUPERLUCKmsecpause() {
   if (varstkptr < 10) return;
-  delay_us(varstk[varstkptr - 9]);
+  clock_delay_us(varstk[varstkptr - 9]);
 }
 
 // ---- screens -----------------------------------------------------------------------------------
@@ -202,7 +202,7 @@ void SUPERLUCKtxt_force() {
   con_clrscr();
   pace_step();
   con_clrscr();
-  delay_ms(200);
+  clock_delay_ms(200);
   cursor_from_flag();
   standing_colours();
   cursor_from_flag();

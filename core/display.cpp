@@ -19,7 +19,7 @@ static void put_ct(const uchar* t) {
 
 void pace_step() {
   if ((int32_t)((uint32_t)RESONANTDURATION * 1000u) < pcs_counter) {
-    delay_us(RESONANTDURATION);
+    clock_delay_us(RESONANTDURATION);
     pcs_counter = 1;
   } else {
     pcs_counter++;

@@ -74,7 +74,7 @@ static bool wait_key_ms(int64_t ms) {
   if (gfx_keys()) {
     for (int64_t waited = 0; waited < ms; waited += 10) {
       if (keypressed()) return true;
-      delay_ms(10);
+      clock_delay_ms(10);
     }
     return keypressed();
   }

@@ -81,7 +81,7 @@ void finisher() {
   tellnc("SEE YOU SOON!");
   tellnc(" ");
   domorenow = 0;
-  delay_ms(1333);
+  clock_delay_ms(1333);
 }
 
 void SUPERLUCKbye() { finisher(); }
@@ -203,7 +203,7 @@ int korva_main(int argc, char** argv) {
   // 4.-8.
   a_long_remark = 0;
   a_remark = 0;
-  srand((unsigned)calendar_time());
+  srand((unsigned)clock_calendar_time());
   con_flush();
   dos_system("c:");
   dos_system("cd \\marlo\\marlovan");

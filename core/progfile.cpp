@@ -110,9 +110,9 @@ static int read_key() {
 // key finished the file.
 static bool pace_and_keys() {
   if (comppausedalittle == 1) {
-    if (rand() % 8 == 1) delay_ms(1);
+    if (rand() % 8 == 1) clock_delay_ms(1);
   } else if (comppausedalittle > 1) {
-    delay_ms(comppausedalittle);
+    clock_delay_ms(comppausedalittle);
   }
   if (!xkbhit()) return false;
   int k = read_key();

@@ -16,45 +16,45 @@ namespace doscmd {
 
 bool g_echo = true;
 
-std::string upper(std::string s) {
+std::string builtins_upper(std::string s) {
   for (char& c : s) c = (char)toupper((unsigned char)c);
   return s;
 }
 
-bool ieq(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+bool builtins_ieq(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool builtins_is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string trim(const std::string& s) {
+std::string builtins_trim(const std::string& s) {
   size_t a = 0, b = s.size();
-  while (a < b && is_blank(s[a])) a++;
-  while (b > a && is_blank(s[b - 1])) b--;
+  while (a < b && builtins_is_blank(s[a])) a++;
+  while (b > a && builtins_is_blank(s[b - 1])) b--;
   return s.substr(a, b - a);
 }
 
-std::vector<std::string> split_blanks(const std::string& s) {
+std::vector<std::string> builtins_split_blanks(const std::string& s) {
   std::vector<std::string> out;
   size_t i = 0;
   while (i < s.size()) {
-    while (i < s.size() && is_blank(s[i])) i++;
+    while (i < s.size() && builtins_is_blank(s[i])) i++;
     size_t j = i;
-    while (j < s.size() && !is_blank(s[j])) j++;
+    while (j < s.size() && !builtins_is_blank(s[j])) j++;
     if (j > i) out.push_back(s.substr(i, j - i));
     i = j;
   }
   return out;
 }
 
-bool is_regular(const std::string& h) {
+bool builtins_is_regular(const std::string& h) {
   struct stat st;
   return stat(h.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-bool is_dir(const std::string& h) {
+bool builtins_is_dir(const std::string& h) {
   struct stat st;
   return stat(h.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ends_with_ci(const std::string& s, const char* suf) {
+bool builtins_ends_with_ci(const std::string& s, const char* suf) {
   size_t n = strlen(suf);
   return s.size() >= n && strcasecmp(s.c_str() + s.size() - n, suf) == 0;
 }
@@ -98,7 +98,7 @@ bool split_pattern(const std::string& arg, std::string* folder, std::string* pat
   char drive = dos_path_drive(a);
   if (!dos_to_host(a, &host)) return false;
   std::string root = host_drive_root(drive);
-  if (!has_wild(a) && is_dir(host)) {
+  if (!has_wild(a) && builtins_is_dir(host)) {
     *folder = host; *pattern = "*.*";
   } else {
     size_t slash = host.rfind('/');
@@ -108,7 +108,7 @@ bool split_pattern(const std::string& arg, std::string* folder, std::string* pat
   }
   std::string rel = folder->size() > root.size() ? folder->substr(root.size()) : std::string();
   for (char& c : rel) if (c == '/') c = '\\';
-  *dosfolder = std::string(1, drive) + ":" + (rel.empty() ? std::string("\\") : upper(rel));
+  *dosfolder = std::string(1, drive) + ":" + (rel.empty() ? std::string("\\") : builtins_upper(rel));
   return true;
 }
 
@@ -190,8 +190,8 @@ int cmd_dir(const std::vector<std::string>& words, Sink& out) {
     if (e.name == "." || e.name == "..") shown = pad(e.name, 12, false);
     else if (dot != std::string::npos && dot > 0 && dot <= 8 && e.name.size() - dot - 1 <= 3 &&
              e.name.find('.', dot + 1) == std::string::npos)
-      shown = pad(upper(e.name.substr(0, dot)), 9, false) + pad(upper(e.name.substr(dot + 1)), 3, false);
-    else if (dot == std::string::npos && e.name.size() <= 8) shown = pad(upper(e.name), 12, false);
+      shown = pad(builtins_upper(e.name.substr(0, dot)), 9, false) + pad(builtins_upper(e.name.substr(dot + 1)), 3, false);
+    else if (dot == std::string::npos && e.name.size() <= 8) shown = pad(builtins_upper(e.name), 12, false);
     else shown = e.name;
     struct tm t;
     localtime_r(&e.mtime, &t);
@@ -239,7 +239,7 @@ int cmd_copy(const std::vector<std::string>& names, Sink& out) {
     return 1;
   }
   int copied = 0;
-  if (is_dir(dst)) {
+  if (builtins_is_dir(dst)) {
     for (const std::string& s : srcs) {
       std::string from = folder + "/" + s, to = dst + "/" + s;
       // an existing file of another case is written, not doubled
@@ -292,7 +292,7 @@ int cmd_time(const std::string& arg, Sink& out, bool input_redirected) {
   struct tm t;
   localtime_r(&now, &t);
   out.put("Current time is " + dos_clock_text(t, true, (int)(ts.tv_nsec / 10000000)) + "\n");
-  if (!trim(arg).empty()) return 0;      // a new time is never set
+  if (!builtins_trim(arg).empty()) return 0;      // a new time is never set
   out.put("Enter new time: ");
   // the answer is read (and dropped) only from a keyboard: piped input is the
   // program's own, and the clock is never set anyway
@@ -302,15 +302,15 @@ int cmd_time(const std::string& arg, Sink& out, bool input_redirected) {
 }
 
 int cmd_echo(const std::string& rest, Sink& out) {
-  if (rest.empty() || (is_blank(rest[0]) && trim(rest).empty())) {
+  if (rest.empty() || (builtins_is_blank(rest[0]) && builtins_trim(rest).empty())) {
     out.put(g_echo ? "ECHO is on\n" : "ECHO is off\n");
     return 0;
   }
   std::string text = rest.substr(1);
-  if (is_blank(rest[0])) {
-    std::string t = trim(text);
-    if (ieq(t, "on")) { g_echo = true; return 0; }
-    if (ieq(t, "off")) { g_echo = false; return 0; }
+  if (builtins_is_blank(rest[0])) {
+    std::string t = builtins_trim(text);
+    if (builtins_ieq(t, "on")) { g_echo = true; return 0; }
+    if (builtins_ieq(t, "off")) { g_echo = false; return 0; }
   }
   out.put(text + "\n");
   return 0;

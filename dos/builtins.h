@@ -9,14 +9,14 @@ namespace doscmd {
 
 extern bool g_echo;              // batch echo state, as ECHO ON / OFF leave it
 
-std::string upper(std::string s);
-bool ieq(const std::string& a, const char* b);
-bool is_blank(char c);
-std::string trim(const std::string& s);
-std::vector<std::string> split_blanks(const std::string& s);
-bool is_regular(const std::string& h);
-bool is_dir(const std::string& h);
-bool ends_with_ci(const std::string& s, const char* suf);
+std::string builtins_upper(std::string s);
+bool builtins_ieq(const std::string& a, const char* b);
+bool builtins_is_blank(char c);
+std::string builtins_trim(const std::string& s);
+std::vector<std::string> builtins_split_blanks(const std::string& s);
+bool builtins_is_regular(const std::string& h);
+bool builtins_is_dir(const std::string& h);
+bool builtins_ends_with_ci(const std::string& s, const char* suf);
 
 // Output of internal commands: the console, or a redirected file.
 struct Sink {

@@ -46,15 +46,15 @@ int64_t bios_ticks() {
   return ms * 1193180 / 65536 / 1000;
 }
 
-time_t calendar_time() { return time(nullptr); }
+time_t clock_calendar_time() { return time(nullptr); }
 
-void delay_ms(int64_t ms) {
+void clock_delay_ms(int64_t ms) {
   con_flush();
   if (ms <= 0) return;
   sleep_ns(ms * 1000000LL);
 }
 
-void delay_us(int64_t us) {
+void clock_delay_us(int64_t us) {
   con_flush();
   if (us <= 0) return;
   sleep_ns(us * 1000LL);

@@ -47,7 +47,7 @@ std::string m_plain(const MLine& m) {
   for (char32_t c : m) s += (char)(c & 0xFF);
   return s;
 }
-bool m_blank(char32_t c) { return c < LIT && is_blank((char)c); }
+bool m_blank(char32_t c) { return c < LIT && builtins_is_blank((char)c); }
 MLine m_trim(const MLine& s) {
   size_t a = 0, b = s.size();
   while (a < b && m_blank(s[a])) a++;
@@ -97,7 +97,7 @@ bool is_device(const std::string& name, const char* dev) {
   std::string base = name.substr(0, name.find('.'));
   size_t colon = base.find(':');
   if (colon != std::string::npos && colon + 1 == base.size()) base.pop_back();
-  return ieq(base, dev);
+  return builtins_ieq(base, dev);
 }
 
 // Host name for a redirection target; "" for the console.
@@ -110,8 +110,8 @@ bool redir_host(const std::string& dosname, std::string* host) {
 
 // ---- program lookup and start -----------------------------------------------------------
 bool usable(const std::string& host, bool* batch) {
-  if (!is_regular(host)) return false;
-  if (ends_with_ci(host, ".BAT")) { *batch = true; return true; }
+  if (!builtins_is_regular(host)) return false;
+  if (builtins_ends_with_ci(host, ".BAT")) { *batch = true; return true; }
   *batch = false;
   return access(host.c_str(), X_OK) == 0;
 }
@@ -141,7 +141,7 @@ bool find_program(const std::string& name, std::string* host, bool* batch) {
   while (i <= list.size()) {
     size_t j = list.find(';', i);
     if (j == std::string::npos) j = list.size();
-    std::string dir = trim(list.substr(i, j - i));
+    std::string dir = builtins_trim(list.substr(i, j - i));
     i = j + 1;
     if (dir.empty()) continue;
     while (dir.size() > 1 && (dir.back() == '\\' || dir.back() == '/') && !(dir.size() == 3 && dir[1] == ':')) dir.pop_back();
@@ -347,7 +347,7 @@ bool internal_name(const MLine& line, std::string* name, MLine* rest) {
   std::string w = m_plain(line.substr(0, n));
   if (n < line.size() && !(m_blank(line[n]) || (line[n] < LIT && strchr("\\/.;,=+:", (int)line[n])))) return false;
   for (const char* c : names)
-    if (ieq(w, c)) { *name = upper(w); *rest = line.substr(n); return true; }
+    if (builtins_ieq(w, c)) { *name = builtins_upper(w); *rest = line.substr(n); return true; }
   return false;
 }
 

@@ -130,9 +130,12 @@ void pump(int ms) {
   exit(0);
 }
 
+size_t g_handed = 0;              // keys at the front of g_keys put there by con_hand_key
+
 int take_key() {
   int k = g_keys.front();
   g_keys.pop_front();
+  if (g_handed) g_handed--;
   return k;
 }
 
@@ -190,10 +193,17 @@ void con_restore() {
 }
 
 void con_input_to_child() {
-  if (term_input() || g_keys.empty()) return;
-  if (lseek(0, -(off_t)g_keys.size(), SEEK_CUR) == (off_t)-1) return;
-  g_keys.clear();
+  size_t read_ahead = g_keys.size() - g_handed;
+  if (term_input() || read_ahead == 0) return;
+  if (lseek(0, -(off_t)read_ahead, SEEK_CUR) == (off_t)-1) return;
+  g_keys.resize(g_handed);
   g_eof = false;                 // what was given back is read again after the child
+}
+
+void con_hand_key(int code) {
+  if (!g_inited) con_init();
+  g_keys.push_front(code);
+  g_handed++;
 }
 
 void con_resume() {

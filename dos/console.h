@@ -13,6 +13,9 @@ void con_resume();               // raw mode again after a child ran
 // from a terminal or a pipe) goes back to the file, so the child reads on from the
 // first byte we have not taken, as the keyboard is shared on DOS.
 void con_input_to_child();
+// A key taken elsewhere (a graphics window that has closed) put first in line, to be
+// read as the next key.
+void con_hand_key(int code);
 
 // Output with standard-output semantics: '\n' starts a new line at column 1,
 // '\r' goes to column 1, '\b' one left, '\t' to the next multiple of 8, '\a' bell;

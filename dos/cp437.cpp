@@ -46,7 +46,7 @@ int cp437_utf8(uint8_t b, char* out) {
   return 3;
 }
 
-int unicode_to_cp437(uint32_t u) {
+int cp437_from_unicode(uint32_t u) {
   if (u >= 0x20 && u < 0x7F) return (int)u;
   for (int b = 0x80; b < 256; b++)
     if (CP437[b] == u) return b;

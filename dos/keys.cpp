@@ -155,7 +155,7 @@ size_t con_decode_keys(const unsigned char* in, size_t n, bool complete, std::ve
         u = (u << 6) | (in[i + k] & 0x3F);
       }
       if (!ok) { out->push_back(b); i++; continue; }
-      int cp = unicode_to_cp437(u);
+      int cp = cp437_from_unicode(u);
       if (cp >= 0) out->push_back(cp);
       i += len; continue;
     }

@@ -36,7 +36,7 @@ int wb_colorizingway() { return colorizingway; }
 int wb_riorunthis() { return riorunthis; }
 void wb_pace_step() { pace_step(); }
 int wb_tenths() { return (int)(clock91() * 10 / 91); }
-void wb_sleep_ms(int ms) { delay_ms(ms); }
+void wb_sleep_ms(int ms) { clock_delay_ms(ms); }
 long long wb_now_us() { return monotonic_us(); }
 
 void wb_palette_from_hardware() { pal_get(the_palette); }

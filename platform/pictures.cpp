@@ -84,7 +84,7 @@ static void pict_wait(int32_t secs, bool keys) {
   thisnow = startnow;
   while ((int64_t)thisnow - startnow < secs) {
     if (keys && xkbhit()) return;
-    delay_ms(10);
+    clock_delay_ms(10);
     thisnow = pict_seconds();
   }
 }
@@ -144,7 +144,7 @@ static void pict_xyflash(PictSteps steps) {
     if (steps == PICT_INVERT) pict_invert_step(the_palette);
     else pict_rainbow_step(the_palette, step);
     pal_set(the_palette);
-    delay_us(RESONANTDURATION);
+    clock_delay_us(RESONANTDURATION);
     thisnow = pict_seconds();
   }
 }

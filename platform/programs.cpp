@@ -217,10 +217,10 @@ void SUPERLUCKtrelk() {
 void SUPERLUCKpaint() {
   SUPERLUCKtxt();
   prog_line("\n\nPaint is a tough program with tons of its own messy ways...;\n");
-  delay_ms(777);
+  clock_delay_ms(777);
   con_puts("\nSo will try and start it but you gotta get back by KORVA871 again, ok?");
-  delay_ms(777);
-  delay_ms(777);
+  clock_delay_ms(777);
+  clock_delay_ms(777);
   dos_spawn_overlay(SIB_PAINT, {}, SIB_PAINT_SHORT);
   SUPERLUCKtxt_force();                // only reached when paint could not start
 }

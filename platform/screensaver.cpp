@@ -20,7 +20,7 @@ int (*sc_random)() = rand;
 // r of n: a new random number modulo n, plus 1.
 static int sc_r(int n) { return sc_random() % n + 1; }
 
-static void sc_pause() { delay_ms(sc_smooth_duration); }
+static void sc_pause() { clock_delay_ms(sc_smooth_duration); }
 
 void activesc() { screensaver_enabled_now = -1; }
 void latentsc() { screensaver_enabled_now = 0; }
@@ -194,6 +194,7 @@ void SUPERLUCKsc() {
   sc_smooth_duration = sc_r(110);
   int choice = sc_forced_choice();
   if (!choice) choice = sc_choose();
+  int woke = -1;
   switch (choice) {
     case 1: case 2: case 3: case 4: case 5: sc_start(SIB_SAVER_BATCH[choice - 1]); break;
     case 6: sc_start(SIB_FLAME); break;
@@ -203,10 +204,15 @@ void SUPERLUCKsc() {
       SUPERLUCKtxt();
       dos_system(sc_r(1000) > 500 ? SIB_SAVER_SKYWISP5 : SIB_SAVER_DEMO);
       break;
-    default: sc_builtin(); break;
+    default:
+      sc_builtin();
+      // the key that ended it is taken from the window before it closes
+      if (modes_screen_on() && keypressed()) woke = xgetch();
+      break;
   }
-  delay_ms(333);
+  clock_delay_ms(333);
   SUPERLUCKtxt_force();
+  if (woke > 0) con_hand_key(woke);      // and waits for the console's next read
   screensaver_enabled_now = abs_previoussc;
   if (!screensaver_enabled_now) return;
   prog_colours();

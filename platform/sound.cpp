@@ -143,7 +143,7 @@ void SUPERLUCKqenda7() {
   version();
   if (qq_mode == 0) {
     dos_system("say yougotit");
-    delay_ms(300);
+    clock_delay_ms(300);
     dos_system(SIB_VOICE);
   }
 }

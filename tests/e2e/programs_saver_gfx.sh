@@ -74,9 +74,12 @@ else
   echo "built-in saver: lit pixels $na then $nb, $diff changed"
   [ "${nb%.*}" -gt 1000 ] || fail "built-in: nothing drawn ($nb lit pixels)"
   [ "${diff%.*}" -gt 100 ] || fail "built-in: the screen did not change ($diff pixels)"
-  key_until_gone space || fail "built-in: a key did not end the saver"
+  key_until_gone 1 || fail "built-in: a key did not end the saver"
 fi
+# the key that woke it is the first key of the next line: 1 and 2 make 12
+printf '2 (ln\n' >&3
 saver_end built-in
+tr -d '\f' < "$work/out.raw" | strip_echo | grep -a -q -x 12 || fail "built-in: the waking key did not reach the line"
 got=$(awk '$0 == "CMD mark" { n++; next } n == 1 && /^CMD / { print substr($0, 5) }' "$work/log")
 [ "$got" = 'MODE K OK
 MODE K OK' ] || { fail "built-in: command lines"; echo "$got"; }

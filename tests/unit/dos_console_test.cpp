@@ -203,7 +203,7 @@ TEST_F(DosConsole, CodePageGlyphs) {
     int n = cp437_utf8(k.b, buf);
     EXPECT_EQ(std::string(buf, (size_t)n), k.utf8) << (int)k.b;
   }
-  for (int b = 0x20; b < 256; b++) EXPECT_EQ(unicode_to_cp437(cp437_to_unicode((uint8_t)b)), b);
+  for (int b = 0x20; b < 256; b++) EXPECT_EQ(cp437_from_unicode(cp437_to_unicode((uint8_t)b)), b);
 }
 
 // End of a non-terminal standard input: the handler runs, then the program ends with 0.
