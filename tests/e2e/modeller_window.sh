@@ -48,6 +48,18 @@ key a
 dump axesback
 check axes_on_again "$(px axesback 576 576 620 576)" "12 10"
 
+# "Rotate (1)": dragging right in the 3D view turns the model about y, so the x axis
+# comes out shorter and the z axis shows to the left of the origin
+xdotool mousemove 576 640; sleep 0.3
+xdotool mousedown 1; sleep 0.2
+for _ in $(seq 1 8); do xdotool mousemove_relative 5 0; sleep 0.05; done
+sleep 0.2; xdotool mouseup 1; sleep 0.3
+xdotool mousemove 1015 760; sleep 0.3
+dump turned
+check turned_x_axis "$(px turned 590 576 625 576)" "10 0"
+z_left=$(awk 'NR == 577 { for (x = 386; x <= 570; x++) if ($x == 12) n++ } END { print n + 0 }' "$work/turned.rows")
+[ "$z_left" -gt 5 ] || fail "turned: the z axis not left of the origin ($z_left pixels)"
+
 # Esc ends the dialog; the language goes on, reading keys from the window
 key Escape
 typeline '}after} (ln bye'
