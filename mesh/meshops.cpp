@@ -59,14 +59,14 @@ void remove_duplicate_triangles(mesh_record* mesh) {
   mesh->num_triangles = kept;
 }
 
-int32_t add_mesh_to_mesh(mesh_record* dest, const mesh_record* src) {
+static int32_t meshops_append(mesh_record* dest, const mesh_record* src, bool keep_flags) {
   int32_t sv = src->num_vertices, st = src->num_triangles;
   if ((int64_t)sv + dest->num_vertices >= (int64_t)dest->max_vertices - 1) return -1;
   if ((int64_t)st + dest->num_triangles >= (int64_t)dest->max_triangles - 1) return -2;
   int32_t base = dest->num_vertices;
   for (int32_t i = 0; i < sv; i++) {
     mesh_vertex p = src->vertices[i];
-    p.flags = 0;
+    if (!keep_flags) p.flags = 0;
     dest->vertices[dest->num_vertices++] = p;
   }
   for (int32_t i = 0; i < st; i++) {
@@ -79,6 +79,14 @@ int32_t add_mesh_to_mesh(mesh_record* dest, const mesh_record* src) {
     d.orient = 0;
   }
   return sv;
+}
+
+int32_t add_mesh_to_mesh(mesh_record* dest, const mesh_record* src) {
+  return meshops_append(dest, src, false);
+}
+
+int32_t add_mesh_to_mesh_keep_flags(mesh_record* dest, const mesh_record* src) {
+  return meshops_append(dest, src, true);
 }
 
 // Midpoint of a-b: from the table, or a new vertex entered in it.

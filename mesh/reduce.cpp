@@ -15,7 +15,6 @@ namespace {
 struct reduce_tables {
   std::vector<index_node> pool;
   std::vector<index_list> showgame;  // per vertex: its triangles, ascending
-  std::vector<index_list> neighbor;  // per vertex: two entries per triangle of showgame
   std::vector<int32_t> boundary;
   std::vector<float> normals;  // 3 per triangle
   std::vector<uint8_t> flat;   // per triangle: 1 when it has no unit normal
@@ -25,6 +24,7 @@ struct reduce_tables {
   std::vector<int32_t> tris;
   std::vector<float> term;
   std::vector<int32_t> sides;
+  std::vector<int32_t> seen;
 };
 
 void add_index_to_list(std::vector<index_node>& pool, index_list& list, int32_t index) {
@@ -38,28 +38,23 @@ void add_index_to_list(std::vector<index_node>& pool, index_list& list, int32_t 
   list.count++;
 }
 
-void get_neighbors(const mesh_record* mesh, reduce_tables& tb, int32_t i) {
-  for (int32_t n = tb.showgame[i].first; n >= 0; n = tb.pool[n].next) {
-    const mesh_triangle& t = mesh->triangles[tb.pool[n].index];
-    int32_t a, b;
-    if (t.corner0 == i)
-      a = t.corner1, b = t.corner2;
-    else if (t.corner1 == i)
-      a = t.corner2, b = t.corner0;
-    else
-      a = t.corner0, b = t.corner1;
-    add_index_to_list(tb.pool, tb.neighbor[i], a);
-    add_index_to_list(tb.pool, tb.neighbor[i], b);
-  }
+// The two other corners of triangle t as seen from i, in the triangle's cyclic order:
+// vertex i's neighbour entries are these pairs along its triangle list.
+void other_corners(const mesh_triangle& t, int32_t i, int32_t* a, int32_t* b) {
+  if (t.corner0 == i)
+    *a = t.corner1, *b = t.corner2;
+  else if (t.corner1 == i)
+    *a = t.corner2, *b = t.corner0;
+  else
+    *a = t.corner0, *b = t.corner1;
 }
 
-// Triangle lists, neighbour lists, boundary marks and normals; false without memory.
+// Triangle lists, boundary marks and normals; false without memory.
 bool build_tables(const mesh_record* mesh, reduce_tables& tb) {
   int32_t V = mesh->num_vertices, T = mesh->num_triangles;
   try {
-    tb.pool.reserve((size_t)T * 9);
+    tb.pool.reserve((size_t)T * 3);
     tb.showgame.assign(V, {0, -1, -1});
-    tb.neighbor.assign(V, {0, -1, -1});
     tb.boundary.assign(V, 0);
     tb.normals.resize((size_t)T * 3);
     tb.flat.resize(T);
@@ -74,7 +69,6 @@ bool build_tables(const mesh_record* mesh, reduce_tables& tb) {
     add_index_to_list(tb.pool, tb.showgame[tr.corner1], t);
     add_index_to_list(tb.pool, tb.showgame[tr.corner2], t);
   }
-  for (int32_t i = 0; i < V; i++) get_neighbors(mesh, tb, i);
   for (int32_t t = 0; t < T; t++) {
     const mesh_triangle& tr = mesh->triangles[t];
     float* n = &tb.normals[3 * (size_t)t];
@@ -93,11 +87,14 @@ void gather_vertex(reduce_tables& tb, int32_t u) {
   size_t k = tb.tris.size();
   tb.term.resize(k * k);
   tb.sides.resize(k);
+  // the products are symmetric (a . b equals b . a bit for bit): one half is computed
   for (size_t i = 0; i < k; i++) {
     const float* a = &tb.normals[3 * (size_t)tb.tris[i]];
-    for (size_t j = 0; j < k; j++) {
+    tb.term[i * k + i] = (1.0f - (a[0] * a[0] + a[1] * a[1] + a[2] * a[2])) / 2.0f;
+    for (size_t j = i + 1; j < k; j++) {
       const float* b = &tb.normals[3 * (size_t)tb.tris[j]];
-      tb.term[i * k + j] = (1.0f - vdot(a[0], a[1], a[2], b[0], b[1], b[2])) / 2.0f;
+      float dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];  // vdot, inline
+      tb.term[i * k + j] = tb.term[j * k + i] = (1.0f - dot) / 2.0f;
     }
   }
 }
@@ -105,7 +102,8 @@ void gather_vertex(reduce_tables& tb, int32_t u) {
 // Cost of moving u onto v (after gather_vertex(u)); marks u on the boundary when at
 // most one of its triangles has v. Triangles without a normal stay out of the terms.
 float ComputeEdgeCompressCost(const mesh_record* mesh, reduce_tables& tb, int32_t u, int32_t v) {
-  float length = vtx2vtx_dist(mesh, u, v);
+  const mesh_vertex &pu = mesh->vertices[u], &pv = mesh->vertices[v];
+  float length = vlength(pv.x - pu.x, pv.y - pu.y, pv.z - pu.z);
   size_t k = tb.tris.size(), ns = 0;
   for (size_t i = 0; i < k; i++) {
     const mesh_triangle& t = mesh->triangles[tb.tris[i]];
@@ -127,7 +125,7 @@ float ComputeEdgeCompressCost(const mesh_record* mesh, reduce_tables& tb, int32_
 }
 
 void ComputeEdgeCostAtVertex(const mesh_record* mesh, reduce_tables& tb, int32_t u) {
-  if (tb.neighbor[u].count == 0) {
+  if (tb.showgame[u].count == 0) {
     tb.compress[u] = -1;
     tb.objdist[u] = -0.01f;
     return;
@@ -135,13 +133,22 @@ void ComputeEdgeCostAtVertex(const mesh_record* mesh, reduce_tables& tb, int32_t
   tb.objdist[u] = 1000000.0f;
   tb.compress[u] = -1;
   gather_vertex(tb, u);
-  for (int32_t n = tb.neighbor[u].first; n >= 0; n = tb.pool[n].next) {
-    int32_t v = tb.pool[n].index;
-    if (v == u) continue;  // a degenerate triangle's repeated corner is no target
-    float c = ComputeEdgeCompressCost(mesh, tb, u, v);
-    if (c < tb.objdist[u]) {
-      tb.objdist[u] = c;
-      tb.compress[u] = v;
+  // An entry met before has the same cost and boundary test, so it changes nothing.
+  tb.seen.clear();
+  for (int32_t t : tb.tris) {
+    int32_t pair[2];
+    other_corners(mesh->triangles[t], u, &pair[0], &pair[1]);
+    for (int32_t v : pair) {
+      if (v == u) continue;  // a degenerate triangle's repeated corner is no target
+      bool again = false;
+      for (int32_t w : tb.seen) again = again || w == v;
+      if (again) continue;
+      tb.seen.push_back(v);
+      float c = ComputeEdgeCompressCost(mesh, tb, u, v);
+      if (c < tb.objdist[u]) {
+        tb.objdist[u] = c;
+        tb.compress[u] = v;
+      }
     }
   }
 }
@@ -188,7 +195,7 @@ int32_t ProgressiveMesh(mesh_record* mesh) {
   int32_t u = MinimumCostEdge(mesh, tb);
   int32_t v = tb.compress[u];
   reduce_last_choice.chosen = u;
-  if (v < 0 && tb.neighbor[u].count > 0) return 1;  // no valid target: left alone
+  if (v < 0 && tb.showgame[u].count > 0) return 1;  // no valid target: left alone
   // A boundary vertex never moves inward: the collapse turns round.
   int32_t r = u, k = v;
   if (v >= 0 && tb.boundary[u] && !tb.boundary[v]) r = v, k = u;

@@ -168,8 +168,10 @@ static int trifile_data(trifile_load* L, char* text) {
     }
     case TRI_MARKED:
     case TRI_SELECTED: {
-      char* all[meshtext_line_size / 2 + 1];
-      int n = meshtext_tokens(text, all, meshtext_line_size / 2 + 1);
+      const int cap = meshtext_line_size / 2 + 1;  // a 510-character line holds fewer
+      char* all[cap];
+      int n = meshtext_tokens(text, all, cap);
+      if (n > cap) n = cap;
       for (int i = 0; i < n; i++) {
         int32_t k = meshtext_int(all[i]);
         if (!trifile_vertex_ok(L, k)) return -5;
