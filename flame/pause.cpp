@@ -4,8 +4,7 @@
 #include <cerrno>
 #include <ctime>
 
-void flame_pause_ms(int ms)
-{
+void flame_pause_ms(int ms) {
   if (ms <= 0) return;
   struct timespec left = {ms / 1000, (long)(ms % 1000) * 1000000L};
   while (nanosleep(&left, &left) != 0 && errno == EINTR) {}

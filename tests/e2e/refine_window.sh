@@ -17,7 +17,7 @@ counts() {
 }
 
 modeller_start refine 'fgraph }ready} (ln triang }back} (ln'
-origin
+window_origin
 square_with_hole
 mesh_now start
 check start "$(counts start)" "8 8 16 8"

@@ -25,6 +25,8 @@ graph
 }Q} 40 300 12 writetextcol
 }WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW}
 }WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW} concat -1920 400 writetext
+301 51 305 55 8 rect 311 51 315 55 8 rectfill 321 51 55 8 vline 341 61 3 8 circlefill
+351 81 361 81 8 broadline 371 101 371 101 4 1 8 paintline
 1 2 3 4 line
 }SHOTS} screenbmp
 txt
@@ -46,6 +48,14 @@ else
   check paintlinev "$(bmp_px "$f" 100 50 113 53 113 50 100 53 114 50 99 50 100 54 100 49)" "5 5 5 5 0 0 0 0"
   # triangle (9,9) (29,9) (9,29) in colour 5
   check triangle "$(bmp_px "$f" 9 9 29 9 9 29 15 15 18 18 25 25 8 9)" "5 5 5 5 5 0 0"
+  # rect, rectfill, vline and circlefill with their 1-based corners and centres
+  check rect "$(bmp_px "$f" 300 50 304 54 302 50 302 52 305 50)" "8 8 8 0 0"
+  check rectfill "$(bmp_px "$f" 310 50 314 54 312 52 315 50 310 55)" "8 8 8 0 0"
+  check vline "$(bmp_px "$f" 320 50 320 54 320 55 321 52 319 52)" "8 8 0 0 0"
+  check circlefill "$(bmp_px "$f" 340 60 343 60 340 57 344 60 340 64)" "8 8 8 0 0"
+  # broadline: a filled circle of radius 2 at every point; paintline type 1: radius = size
+  check broadline "$(bmp_px "$f" 350 82 348 80 362 80 355 78 350 83 347 80 363 80)" "8 8 8 8 0 0 0"
+  check paintline_circle "$(bmp_px "$f" 374 100 370 104 366 100 375 100 370 105)" "8 8 8 0 0"
   # arc centred on (200,200), radius 20, from angle 0 to 64 units: the upper right quarter
   # (pixels off the centre row and column, counted by quarter)
   quarters=$(bmp_rows "$f" 178 178 45 45 | awk '{ for (i = 1; i <= NF; i++) if ($i == 6 && NR != 23 && i != 23) {
