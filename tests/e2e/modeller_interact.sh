@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A program loads a strip with @ 52 and drives the modeller; the results are read from
+# A program loads a strip with @ 52 (register 5 holds no array: no callback) and drives the modeller; the results are read from
 # "undotri.txt", which meld coincident (Ctrl-W, Enter) writes before it melds.
 # Run 1: the strip loaded twice, "Get back, maybe", extrude and detach.
 # Run 2: @ 516 turns the selection, Ctrl-T on three picked vertices, a vertex created
@@ -47,7 +47,7 @@ counts() {
 }
 
 # ---- run 1 ----
-modeller_start twice 'fgraph }STRIP} -1 52 @ }STRIP} -1 52 @ }ready} (ln triang }back} (ln -1 222 @ }STRIP} -1 52 @ triang }again} (ln' '' "$strip"
+modeller_start twice 'fgraph }STRIP} -1 0 5 52 @ }STRIP} -1 0 5 52 @ }ready} (ln triang }back} (ln -1 222 @ }STRIP} -1 0 5 52 @ triang }again} (ln' '' "$strip"
 window_origin
 mesh_now loaded
 # the second copy follows the first: indices from 4; its first triangle has no oriented
@@ -95,7 +95,7 @@ modeller_end twice
 check twice_lines "$(grep -a -x -E 'ready|back|again' "$work/twice.out" | tr '\n' ' ')" "ready back again "
 
 # ---- run 2 ----
-modeller_start turn 'fgraph }STRIP} -1 52 @ -1 1 -15708 516 @ }ready} (ln triang }back} (ln' '' "$strip"
+modeller_start turn 'fgraph }STRIP} -1 0 5 52 @ -1 1 -15708 516 @ }ready} (ln triang }back} (ln' '' "$strip"
 window_origin
 mesh_now turned
 # a quarter turn of [2 0] in the x-y plane: (0, -40) to (-40, 0); the file holds -y

@@ -239,6 +239,26 @@ TEST_F(AtMeshTest, RotationAndScaleTakeIntegerQuotients) {
   }
 }
 
+TEST_F(AtMeshTest, LoadTakesTheNameOnlyWithRegisterAndIndexAndAlwaysSpins) {
+  struct row {
+    const char* call;
+    Texts left;
+  } rows[] = {{"-1 52", {"NOSUCHMESH"}}, {"-1 3 52", {"NOSUCHMESH"}}, {"-1 0 5 52", {}}};
+  for (const row& r : rows) {
+    mesh_empty(ananow);
+    EXPECT_EQ(on({"NOSUCHMESH"}, std::string(r.call) + " @"), "") << r.call;
+    EXPECT_EQ(texts(), r.left) << r.call;
+    EXPECT_FLOAT_EQ(ananow->r[0], 0.1f) << r.call;
+    EXPECT_FLOAT_EQ(ananow->r[1], 0.05f) << r.call;
+    EXPECT_FLOAT_EQ(ananow->r[2], 0.3f) << r.call;
+  }
+  // a forgotten mesh is made again for the step
+  mesh_forget_current();
+  on({}, "-1 58 @");
+  ASSERT_NE(ananow, nullptr);
+  EXPECT_FLOAT_EQ(ananow->r[2], 0.3f);
+}
+
 TEST_F(AtMeshTest, PaintCodesAndNewWithoutASpin) {
   struct row {
     const char* call;
