@@ -141,6 +141,15 @@ cmp -s "$work/before_divide.txt" "$work/dragged.txt" || fail "before_divide: not
 mesh_now divided
 check divided "$(counts divided) $(section divided sele)" "11 12 1 4|"
 
+# g empties the selection and takes the rectangle from the press to the release offsets,
+# bounds included (all but the dragged vertex 4); Alt-g takes 1 and its midpoint 9 out
+key g
+drag -50 -50 45 10
+key alt+g
+drag 45 5 35 -25
+mesh_now rectangles
+check rectangles "$(section rectangles sele)" "0|2|3|5|6|7|8|10|"
+
 key Escape
 typeline 'bye'
 modeller_end turn
