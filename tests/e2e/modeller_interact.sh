@@ -89,6 +89,12 @@ key ctrl+x
 mesh_now extruded
 check extruded "$(counts extruded)" "8 12 4"
 check extruded_selection "$(section extruded sele)" "4|5|6|7|"
+# Ctrl-E swaps the first and third corners of the triangles whose corners are all selected
+key ctrl+e
+mesh_now everted
+want=$(section extruded tria | tr '|' '\n' | awk 'NF == 3 { if ($1 >= 4 && $2 >= 4 && $3 >= 4) print $3, $2, $1; else print }' | tr '\n' '|')
+check everted "$(section everted tria)" "$want"
+check everted_changed "$(section extruded tria | tr '|' '\n' | awk '$1 >= 4 && $2 >= 4 && $3 >= 4' | wc -l)" 2
 key Escape
 typeline 'bye'
 modeller_end twice
