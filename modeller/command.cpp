@@ -136,7 +136,9 @@ static void at_load_texture() {
   const bool mapped = at_popped_path(".BMP", host, sizeof host);
   if (texture) destroy_bitmap(texture);
   texture = nullptr;
-  if (mapped) {
+  FILE* f = mapped ? fopen(host, "rb") : nullptr;
+  if (f) {
+    fclose(f);
     PALETTE scratch;
     texture = load_bitmap(host, scratch);
   }

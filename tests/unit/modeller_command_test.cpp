@@ -6,6 +6,7 @@
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "modeller/command.h"
+#include "modeller/view3d.h"
 #include "words/storage.h"
 
 namespace {
@@ -273,6 +274,15 @@ TEST_F(AtMeshTest, PaintCodesAndNewWithoutASpin) {
   EXPECT_EQ(colorizingway, 1);
   run_line("-1 102 @");
   EXPECT_EQ(colorizingway, 2);
+  // 76: the name is popped and a missing bitmap leaves no texture, type 7 all the same;
+  // too few values take nothing
+  EXPECT_EQ(on({"NOSUCHTEXTURE"}, "-1 76 @"), "");
+  EXPECT_EQ(texts(), Texts{"NOSUCHTEXTURE"});
+  EXPECT_EQ(riorunthis, 14);
+  EXPECT_EQ(on({"NOSUCHTEXTURE"}, "-1 0 5 76 @"), "");
+  EXPECT_EQ(morenow, 0);
+  EXPECT_EQ(riorunthis, 7);
+  EXPECT_EQ(texture, nullptr);
   riorunthis = 0;
 
   add_to_selected(2, 0);
