@@ -2,6 +2,7 @@
 // seidel_bench [drawings]   (default 20000)
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   const gen_kind kinds[] = {GEN_STAR, GEN_TWO_OPT, GEN_GRID_STAR, GEN_ORTHO, GEN_COMB};
   std::vector<int32_t> tri(3 * seidel_max_triangles);
   int failures = 0, retries = 0;
+  seidel_stats most{};
   double t0 = now_s();
   for (int i = 0; i < drawings; i++) {
     gen_kind kind = kinds[i % 5];
@@ -65,8 +67,14 @@ int main(int argc, char** argv) {
       std::printf("  drawing %d (kind %d, %d points, %zu cycles): %s\n", i, kind, gen_points(p),
                   p.cycles.size(), why.c_str());
     if (seidel_last.attempts != 1) retries++;
+    most.nodes = std::max(most.nodes, seidel_last.nodes);
+    most.trapezoids = std::max(most.trapezoids, seidel_last.trapezoids);
+    most.chain = std::max(most.chain, seidel_last.chain);
+    most.monotone = std::max(most.monotone, seidel_last.monotone);
   }
   std::printf("randomized run: %d drawings, %d failures, %d needing another order (%.1f s)\n",
               drawings, failures, retries, now_s() - t0);
+  std::printf("most used: %d query nodes of 3999, %d trapezoids of 1999, %d chain positions, "
+              "%d monotone pieces\n", most.nodes, most.trapezoids, most.chain, most.monotone);
   return failures ? 1 : 0;
 }

@@ -13,14 +13,17 @@ modeller_display() {
   [ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
 }
 
-# modeller_start NAME LINE [INI]: a fresh drive (with INI as the first line of
-# triangle.ini when given), KORVA871 started in the background on the standard input
+# modeller_start NAME LINE [INI [FILE...]]: a fresh drive (with INI as the first line of
+# triangle.ini when not empty, and the FILEs copied into the platform folder as
+# SOURCE:NAME pairs), KORVA871 started in the background on the standard input
 # " LINE"; waits up to 20 s for the line "ready" (print it before entering). Sets $pid
 # and $dir (the platform folder, where dump.pcx is written).
 modeller_start() {
   local name=$1 line=$2 ini=${3:-}
   fresh_drive
   [ -n "$ini" ] && printf '%s\r\n' "$ini" > "$dir/triangle.ini"
+  local f
+  for f in "${@:4}"; do cp "${f%%:*}" "$dir/${f#*:}"; done
   printf ' %s\n' "$line" > "$work/$name.in"
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
       < "$work/$name.in" > "$work/$name.raw" 2>/dev/null; echo $? > "$work/$name.rc" ) &
@@ -102,4 +105,22 @@ modeller_end() {
   if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "$1: still running"; fi
   wait "$pid" 2>/dev/null
   tr -d '\f' < "$work/$1.raw" | strip_echo > "$work/$1.out"
+}
+
+# window_display: an Xvfb of the screen's own size (1024x768); exits the test as passed
+# when the tools are missing.
+window_display() {
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwininfo >/dev/null; then
+    echo "no Xvfb, xdotool or xwininfo: these cases need ./do test"; exit 0
+  fi
+  own_display 1024x768x24
+  [ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+}
+
+# window_origin: $ox, $oy, the library's screen inside a window of the display's size.
+window_origin() {
+  local g
+  g=$(xwininfo -root -tree 2>/dev/null | grep -o '1024x768+[0-9]*+[0-9]*' | grep -v '+0+0$' | head -n 1)
+  ox=0; oy=0
+  [ -n "$g" ] && { ox=$(echo "$g" | cut -d+ -f2); oy=$(echo "$g" | cut -d+ -f3); }
 }

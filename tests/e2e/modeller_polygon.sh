@@ -2,7 +2,8 @@
 # The polygon tool in the 1024x768 window: "NEW MESH" opens it over the modeller; a square
 # outline with a square hole clicked in the drawing area and triangulated gives 8 points
 # and 8 triangles of the current mesh, all new points selected; the lathe of an open
-# profile gives its count of rings, after a refused count of 2 left the tool open.
+# profile gives its count of rings, after a refused count of 2 left the tool open; the
+# pipe of a closed triangle adds its two copies with the first selected.
 # The mesh is read from "undotri.txt", which Ctrl-W (meld coincident, Enter) writes
 # before it melds.
 set -u
@@ -28,6 +29,7 @@ at() { press $((C + $1)) $((C + $2)) "${3:-1}"; }
 new_mesh() { press 873 170; sleep 0.5; }
 triangulate() { press 634 464; sleep 0.5; }
 lathe() { press 629 494; sleep 0.5; }
+pipe() { press 629 524; sleep 0.5; }
 
 # undo NAME: Ctrl-W and Enter; the undo file's sections counted as "V T S" into $work/NAME
 undo_counts() {
@@ -88,6 +90,12 @@ xdotool type --delay 60 5; sleep 0.3
 key Return
 # 3 points in 5 rings: 15 points, 2 (3 - 1) 5 triangles, all selected
 check lathe_counts "$(undo_counts lathe)" "15 20 15"
+
+# Pipe of a closed triangle: two copies, 6 points and 6 triangles, the first copy selected
+new_mesh
+at -60 0; at 0 -60; at 60 0; at 0 0 3
+pipe
+check pipe_counts "$(undo_counts pipe)" "21 26 3"
 key Escape
 typeline 'bye'
 modeller_end lathe

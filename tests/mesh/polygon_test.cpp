@@ -341,6 +341,20 @@ TEST(PolygonResults, FailedTriangulationAddsNothing) {
     EXPECT_EQ(cm.m()->num_triangles, 1 + 508);
   }
   {
+    // the clicks let a new hole enclose an earlier one; such a drawing gives no triangles
+    Tool tool;
+    CurrentMesh cm(fixture_mesh({}, {}));
+    draw_closed(square_cw_screen);
+    draw_closed(hole_square);
+    draw_closed({{-30, -30}, {30, -30}, {30, 30}, {-30, 30}});
+    ASSERT_EQ(num_cycles, 3);
+    ASSERT_TRUE(polycycles[2].closed);
+    EXPECT_EQ(triangulate_poly(cm.m(), 1.0f, 7), -3);
+    EXPECT_EQ(cm.m()->num_vertices, 0);
+    EXPECT_EQ(cm.m()->num_triangles, 0);
+    EXPECT_EQ(num_selected, 0);
+  }
+  {
     Tool tool;  // crossing cycles (never drawn by the clicks): no triangulation
     CurrentMesh cm(fixture_mesh({}, {}));
     for (const auto& [x, y] : Pts{{0, 0}, {40, 40}, {40, 0}, {0, 40}}) new_cyclepoint(0, x, y);
