@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -438,6 +439,53 @@ TEST(ModellerViewMath, ScaleFactorIsRealDivision) {
   EXPECT_DOUBLE_EQ(view3d_scale_factor(-383, 383), 2.0);
   EXPECT_DOUBLE_EQ(view3d_scale_factor(1, 2), std::pow(2.0, -0.5));
   EXPECT_DOUBLE_EQ(view3d_scale_factor(0, 383), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+struct ModellerSpin : ::testing::Test {
+  void SetUp() override {
+    if (!system_driver) {
+      ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+    }
+    mesh_forget_current();
+    ASSERT_NE(mesh_ensure_current(), nullptr);
+    // each frame draws the view into its bitmap, as in the modeller
+    ASSERT_EQ(virtualworlds, nullptr);
+    virtualworlds = create_bitmap_ex(8, SCREENWIDE, SCREENHIGH);
+    ASSERT_NE(virtualworlds, nullptr);
+  }
+  void TearDown() override {
+    destroy_bitmap(virtualworlds);
+    virtualworlds = nullptr;
+    mesh_forget_current();
+  }
+};
+
+TEST_F(ModellerSpin, TimedSpinsTurnByWholeSteps) {
+  // keys need the window's keyboard: here the loops run for their time alone
+  typedef void (*spin_fn)(int);
+  for (spin_fn spin : {commonwealth, fuckfivenewvirginsprday}) {
+    ananow->r[0] = ananow->r[1] = ananow->r[2] = 0.0f;
+    auto t0 = std::chrono::steady_clock::now();
+    spin(3);
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_GE(s, 0.18);
+    EXPECT_LT(s, 2.0);
+    float frames = std::round(ananow->r[0] / 0.1f);
+    EXPECT_GE(frames, 1.0f);
+    EXPECT_NEAR(ananow->r[0], frames * 0.1f, 1e-3f * frames);
+    EXPECT_NEAR(ananow->r[1], frames * 0.05f, 1e-3f * frames);
+    EXPECT_NEAR(ananow->r[2], frames * 0.3f, 1e-3f * frames);
+    EXPECT_EQ(ananow->scale, 1.5f);
+  }
+  ananow->r[0] = ananow->r[1] = ananow->r[2] = 0.0f;
+  rotatealittle();
+  EXPECT_FLOAT_EQ(ananow->r[0], 0.1f);
+  EXPECT_FLOAT_EQ(ananow->r[1], 0.05f);
+  EXPECT_FLOAT_EQ(ananow->r[2], 0.3f);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The screensaver chain's draws, its palette bands, the rotation and the renewal,
 // on a scripted random source.
-#include <gtest/gtest.h>
+#include "tests/unit/dos_fixture.h"
+#include "tests/unit/fixture.h"
 #include "platform/screensaver.h"
 #include "platform/palettes.h"
+#include "dos/console.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +15,11 @@ namespace {
 // The numbers the saver draws, handed out in order; past the end, 0.
 std::vector<int> script;
 size_t drawn = 0;
+std::vector<int> flag_at_draw;     // the activation flag when each number was drawn
 int scripted() {
   int v = drawn < script.size() ? script[drawn] : 0;
   drawn++;
+  flag_at_draw.push_back(screensaver_enabled_now);
   return v;
 }
 
@@ -142,6 +146,66 @@ TEST_F(SaverTest, TheRenewalRefillsAndNowAndThenRecolours) {
       ASSERT_TRUE(a_palette5[i].r == want[i].r && a_palette5[i].g == want[i].g &&
                   a_palette5[i].b == want[i].b)
           << "entry " << i << " flicker " << k.flicker << " o " << k.o;
+  }
+}
+
+// The word sc around a saver batch file (the choice named by KORVA871_SAVER): the flag
+// is 0 while it runs and comes back; only an active chain clears in the language's
+// colours and, when its last draw modulo 8 is 1, prints the notice.
+struct SaverWordTest : DosDriveTest {
+  int keys[2] = {-1, -1}, saved_stdin = -1;
+  void SetUp() override {
+    DosDriveTest::SetUp();
+    // standard input: a pipe that stays open and empty, so that no key is waiting
+    ASSERT_EQ(pipe(keys), 0);
+    saved_stdin = dup(0);
+    dup2(keys[0], 0);
+    lang_clear();
+    con_init();
+    write_file(c + "/Marlo/MarloVan/saver1.bat", "@echo off\r\n");
+    setenv("KORVA871_SAVER", "1", 1);
+    sc_random = scripted;
+  }
+  void TearDown() override {
+    unsetenv("KORVA871_SAVER");
+    dup2(saved_stdin, 0);
+    close(saved_stdin);
+    close(keys[0]);
+    close(keys[1]);
+    sc_random = rand;
+    screensaver_enabled_now = 0;
+    lang_clear();
+    DosDriveTest::TearDown();
+  }
+};
+
+TEST_F(SaverWordTest, TheFlagComesBackAndOnlyAnActiveChainTellsAboutItself) {
+  if (con_output_is_terminal()) GTEST_SKIP() << "standard output is a terminal";
+  struct Case { int flag; int last; bool notice; };
+  const Case cases[] = {{-1, 1, true}, {-1, 9, true}, {-1, 0, false}, {-1, 7, false}, {0, 1, false},
+                        {5, 17, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "flag " << k.flag << " last draw " << k.last);
+    screensaver_enabled_now = k.flag;
+    script = {0, k.last};               // the pause (1 ms), then the notice's draw
+    drawn = 0;
+    flag_at_draw.clear();
+    std::string shown = capture([] { SUPERLUCKsc(); });
+    EXPECT_EQ(screensaver_enabled_now, k.flag);
+    EXPECT_EQ(sc_smooth_duration, 1);
+    ASSERT_FALSE(flag_at_draw.empty());
+    EXPECT_EQ(flag_at_draw[0], 0) << "the flag while the saver runs";
+    if (k.flag) {
+      ASSERT_EQ(flag_at_draw.size(), 2u);
+      EXPECT_EQ(flag_at_draw[1], k.flag);
+    } else {
+      EXPECT_EQ(flag_at_draw.size(), 1u);
+    }
+    size_t clears = 0;
+    for (char ch : shown) clears += ch == '\f';
+    EXPECT_EQ(clears, k.flag ? 5u : 4u) << "txt, txt_force's three, and the active chain's own";
+    bool told = shown.find("Type latentsc to switch the automatic screensaver off,") != std::string::npos;
+    EXPECT_EQ(told, k.notice);
   }
 }
 
