@@ -2,7 +2,7 @@
 # skywisp4 ends with exit code 0 on any key: Escape, a letter, a key sent at once.
 set -u
 source "$(dirname "$0")/flame_lib.bash"
-flame_display 99 98 96 95 94 93 92 91
+flame_display
 command -v xdotool >/dev/null || fail "needs xdotool"
 
 flame_copy keys

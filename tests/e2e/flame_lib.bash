@@ -16,19 +16,18 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 [ -x "$BIN" ] || fail "no program $BIN"
 
-# flame_display N...: without DISPLAY, an Xvfb on the first free display number of
-# the list (skip the test when there is no Xvfb).
+# flame_display: a display of our own (Xvfb), so that no other test's window takes
+# the keys; without Xvfb the test uses $DISPLAY or is skipped.
 flame_display() {
-  [ -z "${DISPLAY:-}" ] || return 0
-  command -v Xvfb >/dev/null || { echo "skip: no DISPLAY and no Xvfb"; exit 0; }
-  for n in "$@"; do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 >/dev/null 2>&1 &
-    XVFB=$!
-    export DISPLAY=:$n
-    break
-  done
-  [ -n "$XVFB" ] || fail "no free display number for Xvfb"
+  if ! command -v Xvfb >/dev/null; then
+    [ -n "${DISPLAY:-}" ] && return 0
+    echo "skip: no DISPLAY and no Xvfb"; exit 0
+  fi
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$WORK/display" >/dev/null 2>&1 &
+  XVFB=$!
+  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  [ -s "$WORK/display" ] || fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
   for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 }
 

@@ -3,7 +3,7 @@
 # black at the top at first, and a key sent to the window ends it with exit code 0.
 set -u
 source "$(dirname "$0")/flame_lib.bash"
-flame_display 91 92 93 94 95 96 98 99
+flame_display
 for tool in xdotool import convert; do command -v $tool >/dev/null || fail "needs $tool"; done
 
 flame_copy e2e
