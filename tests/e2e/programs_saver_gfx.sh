@@ -102,9 +102,10 @@ MODE K OK
 MODE K OK' ] || { fail "skywisp4: command lines"; echo "$got"; }
 [ "$(shape)" = "F F F F F" ] || fail "skywisp4: screen [$(shape)]"
 
-# a saver batch file started from the graphics screen: txt leaves it first, and the
-# language reads on from its console afterwards
-saver_start 1 'graph '
+# a saver batch file started from the graphics screen (kept 3 s, so that its window
+# is seen before sc): txt leaves it first, and the language reads on from its console
+# afterwards
+saver_start 1 'graph 3 secs '
 window_of KORVA871 1024x768
 [ -n "$win" ] || fail "graph: no window"
 sleep 1
