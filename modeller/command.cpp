@@ -136,7 +136,9 @@ static void at_load_texture() {
   const bool mapped = at_popped_path(".BMP", host, sizeof host);
   if (texture) destroy_bitmap(texture);
   texture = nullptr;
-  if (mapped) {
+  FILE* f = mapped ? fopen(host, "rb") : nullptr;
+  if (f) {
+    fclose(f);
     PALETTE scratch;
     texture = load_bitmap(host, scratch);
   }
@@ -167,11 +169,14 @@ static void at_perform(const std::vector<int32_t>& v) {
       if (c >= 2) *ana_register(a(1)) = morenow >= 1 ? pop_int() : 0;
       break;
     case 52: {
-      if (c >= 3) at_callback(a(1), a(2));
+      // with a register and an index: the callback, then the file below the values
       char host[1024];
-      if (morenow >= 1 && at_popped_path(".TXT", host, sizeof host)) {
-        mesh_record* m = at_mesh();
-        if (m) analoadher(m, host);
+      if (c >= 3) {
+        at_callback(a(1), a(2));
+        if (morenow >= 1 && at_popped_path(".TXT", host, sizeof host)) {
+          mesh_record* m = at_mesh();
+          if (m) analoadher(m, host);
+        }
       }
       at_spin_step();
       break;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A program loads a strip with @ 52 and drives the modeller; the results are read from
+# A program loads a strip with @ 52 (register 5 holds no array: no callback) and drives the modeller; the results are read from
 # "undotri.txt", which meld coincident (Ctrl-W, Enter) writes before it melds.
 # Run 1: the strip loaded twice, "Get back, maybe", extrude and detach.
 # Run 2: @ 516 turns the selection, Ctrl-T on three picked vertices, a vertex created
@@ -47,7 +47,7 @@ counts() {
 }
 
 # ---- run 1 ----
-modeller_start twice 'fgraph }STRIP} -1 52 @ }STRIP} -1 52 @ }ready} (ln triang }back} (ln -1 222 @ }STRIP} -1 52 @ triang }again} (ln' '' "$strip"
+modeller_start twice 'fgraph }STRIP} -1 0 5 52 @ }STRIP} -1 0 5 52 @ }ready} (ln triang }back} (ln -1 222 @ }STRIP} -1 0 5 52 @ triang }again} (ln' '' "$strip"
 window_origin
 mesh_now loaded
 # the second copy follows the first: indices from 4; its first triangle has no oriented
@@ -89,13 +89,19 @@ key ctrl+x
 mesh_now extruded
 check extruded "$(counts extruded)" "8 12 4"
 check extruded_selection "$(section extruded sele)" "4|5|6|7|"
+# Ctrl-E swaps the first and third corners of the triangles whose corners are all selected
+key ctrl+e
+mesh_now everted
+want=$(section extruded tria | tr '|' '\n' | awk 'NF == 3 { if ($1 >= 4 && $2 >= 4 && $3 >= 4) print $3, $2, $1; else print }' | tr '\n' '|')
+check everted "$(section everted tria)" "$want"
+check everted_changed "$(section extruded tria | tr '|' '\n' | awk '$1 >= 4 && $2 >= 4 && $3 >= 4' | wc -l)" 2
 key Escape
 typeline 'bye'
 modeller_end twice
 check twice_lines "$(grep -a -x -E 'ready|back|again' "$work/twice.out" | tr '\n' ' ')" "ready back again "
 
 # ---- run 2 ----
-modeller_start turn 'fgraph }STRIP} -1 52 @ -1 1 -15708 516 @ }ready} (ln triang }back} (ln' '' "$strip"
+modeller_start turn 'fgraph }STRIP} -1 0 5 52 @ -1 1 -15708 516 @ }ready} (ln triang }back} (ln' '' "$strip"
 window_origin
 mesh_now turned
 # a quarter turn of [2 0] in the x-y plane: (0, -40) to (-40, 0); the file holds -y
@@ -140,6 +146,15 @@ wait_undo before_divide
 cmp -s "$work/before_divide.txt" "$work/dragged.txt" || fail "before_divide: not the mesh before"
 mesh_now divided
 check divided "$(counts divided) $(section divided sele)" "11 12 1 4|"
+
+# g empties the selection and takes the rectangle from the press to the release offsets,
+# bounds included (all but the dragged vertex 4); Alt-g takes 1 and its midpoint 9 out
+key g
+drag -50 -50 45 10
+key alt+g
+drag 45 5 35 -25
+mesh_now rectangles
+check rectangles "$(section rectangles sele)" "0|2|3|5|6|7|8|10|"
 
 key Escape
 typeline 'bye'

@@ -6,6 +6,7 @@
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "modeller/command.h"
+#include "modeller/view3d.h"
 #include "words/storage.h"
 
 namespace {
@@ -239,6 +240,26 @@ TEST_F(AtMeshTest, RotationAndScaleTakeIntegerQuotients) {
   }
 }
 
+TEST_F(AtMeshTest, LoadTakesTheNameOnlyWithRegisterAndIndexAndAlwaysSpins) {
+  struct row {
+    const char* call;
+    Texts left;
+  } rows[] = {{"-1 52", {"NOSUCHMESH"}}, {"-1 3 52", {"NOSUCHMESH"}}, {"-1 0 5 52", {}}};
+  for (const row& r : rows) {
+    mesh_empty(ananow);
+    EXPECT_EQ(on({"NOSUCHMESH"}, std::string(r.call) + " @"), "") << r.call;
+    EXPECT_EQ(texts(), r.left) << r.call;
+    EXPECT_FLOAT_EQ(ananow->r[0], 0.1f) << r.call;
+    EXPECT_FLOAT_EQ(ananow->r[1], 0.05f) << r.call;
+    EXPECT_FLOAT_EQ(ananow->r[2], 0.3f) << r.call;
+  }
+  // a forgotten mesh is made again for the step
+  mesh_forget_current();
+  on({}, "-1 58 @");
+  ASSERT_NE(ananow, nullptr);
+  EXPECT_FLOAT_EQ(ananow->r[2], 0.3f);
+}
+
 TEST_F(AtMeshTest, PaintCodesAndNewWithoutASpin) {
   struct row {
     const char* call;
@@ -253,6 +274,15 @@ TEST_F(AtMeshTest, PaintCodesAndNewWithoutASpin) {
   EXPECT_EQ(colorizingway, 1);
   run_line("-1 102 @");
   EXPECT_EQ(colorizingway, 2);
+  // 76: the name is popped and a missing bitmap leaves no texture, type 7 all the same;
+  // too few values take nothing
+  EXPECT_EQ(on({"NOSUCHTEXTURE"}, "-1 76 @"), "");
+  EXPECT_EQ(texts(), Texts{"NOSUCHTEXTURE"});
+  EXPECT_EQ(riorunthis, 14);
+  EXPECT_EQ(on({"NOSUCHTEXTURE"}, "-1 0 5 76 @"), "");
+  EXPECT_EQ(morenow, 0);
+  EXPECT_EQ(riorunthis, 7);
+  EXPECT_EQ(texture, nullptr);
   riorunthis = 0;
 
   add_to_selected(2, 0);
