@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Mouse modes of the flat views in the 1024x768 screen (view 1 centred on 191,191):
 # creating vertices, a quarter turn of the selection about the view centre, a scaling by
-# dragging, dragging a vertex freely and with the Shift lock, deleting one; read from
-# "dump.pcx" (a selected vertex is a filled disc of colour 2).
+# dragging, dragging a vertex freely and with the Shift lock, deleting one, the drop
+# meld; read from "dump.pcx" (a selected vertex is a filled disc of colour 2).
 set -u
 source "$(dirname "$0")/modeller_lib.bash"
 window_display
@@ -78,6 +78,21 @@ park
 dump deleted
 check deleted "$(px deleted 191 261 231 251)" "0 2"
 check deleted_zy "$(px deleted 576 261 576 251)" "0 2"
+
+# the drop meld: a new vertex (-60, 60) dragged onto (40, 60) and the middle button held
+# as the left one is let go; the kept vertex then moves away and nothing stays behind
+key c
+press 131 251
+key v
+xdotool mousemove $((ox + 132)) $((oy + 252)); sleep 0.3
+xdotool mousedown 1; sleep 0.2
+for _ in 1 2 3 4 5; do xdotool mousemove_relative -- 20 0; sleep 0.12; done
+sleep 0.2; xdotool mousedown 2; sleep 0.2; xdotool mouseup 1; sleep 0.3; xdotool mouseup 2; sleep 0.3
+park
+drag 232 252 0,10 0,10 0,10
+park
+dump melded
+check melded "$(px melded 231 281 231 251 131 251)" "2 0 0"
 
 key Escape
 typeline '}after} (ln bye'
