@@ -6,53 +6,18 @@
 # the transform menu (Ctrl-D w, Enter) and snap (Ctrl-Y, Enter).
 set -u
 source "$(dirname "$0")/modeller_lib.bash"
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwininfo >/dev/null; then
-  echo "no Xvfb, xdotool or xwininfo: these cases need ./do test"; exit 0
-fi
-own_display 1024x768x24
-[ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+window_display
 
-# The polygon tool's drawing area for views of 383: centre (289, 289).
-C=289
-origin() {
-  local g
-  g=$(xwininfo -root -tree 2>/dev/null | grep -o '1024x768+[0-9]*+[0-9]*' | grep -v '+0+0$' | head -n 1)
-  ox=0; oy=0
-  [ -n "$g" ] && { ox=$(echo "$g" | cut -d+ -f2); oy=$(echo "$g" | cut -d+ -f3); }
-}
-press() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool mousedown "${3:-1}"; sleep 0.15; xdotool mouseup "${3:-1}"; sleep 0.6; }
-at() { press $((C + $1)) $((C + $2)) "${3:-1}"; }
-
-# wait_undo NAME: up to 5 s for undotri.txt (removed before the command), kept as NAME.
-wait_undo() {
-  for _ in $(seq 1 50); do [ -s "$dir/undotri.txt" ] && break; sleep 0.1; done
-  sleep 0.2
-  if [ -s "$dir/undotri.txt" ]; then tr -d '\r' < "$dir/undotri.txt" > "$work/$1.txt"
-  else fail "$1: no undotri.txt"; : > "$work/$1.txt"; fi
-}
-# mesh_now NAME: Ctrl-W and Enter; the mesh as it was, into NAME.txt
-mesh_now() {
-  rm -f "$dir/undotri.txt"
-  xdotool mousemove 1015 760
-  key ctrl+w
-  key Return
-  wait_undo "$1"
-}
 # counts NAME: "vertices triangles selected" of NAME.txt
 counts() {
   awk '/^vert/ { s = "v"; next } /^tria/ { s = "t"; next } /^sele/ { s = "s"; next } /^mark/ { s = "m"; next }
        NF == 0 { next } { if (s == "s") n[s] += NF; else n[s]++ }
        END { printf "%d %d %d\n", n["v"], n["t"], n["s"] }' "$work/$1.txt"
 }
-# points NAME: the vertex lines of NAME.txt
-points() { awk '/^vert/ { s = 1; next } /^[a-z]/ { s = 0 } s && NF == 3' "$work/$1.txt"; }
 
 modeller_start edits 'fgraph }ready} (ln triang }back} (ln'
-origin
-press 873 170; sleep 0.5          # NEW MESH
-at -100 -100; at 100 -100; at 100 100; at -100 100; at 0 0 3
-at -30 -30; at 30 -30; at 30 30; at -30 30; at 0 0 3
-press 634 464; sleep 0.5          # Triangulate
+window_origin
+square_with_hole
 mesh_now start
 check start "$(counts start)" "8 8 8"
 

@@ -124,3 +124,35 @@ window_origin() {
   ox=0; oy=0
   [ -n "$g" ] && { ox=$(echo "$g" | cut -d+ -f2); oy=$(echo "$g" | cut -d+ -f3); }
 }
+
+# ---- the polygon tool in that window and the mesh read from undotri.txt ----------------
+# The tool's layout for views of 383: drawing area at (2, 2), 574 x 574, centre (289, 289).
+C=289
+press() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool mousedown "${3:-1}"; sleep 0.15; xdotool mouseup "${3:-1}"; sleep 0.6; }
+# at X Y [BUTTON]: a click in the drawing area at (X, Y) from its centre
+at() { press $((C + $1)) $((C + $2)) "${3:-1}"; }
+# square_with_hole: NEW MESH, a square outline with a square hole, Triangulate: 8 points
+# and 8 triangles, all selected
+square_with_hole() {
+  press 873 170; sleep 0.5
+  at -100 -100; at 100 -100; at 100 100; at -100 100; at 0 0 3
+  at -30 -30; at 30 -30; at 30 30; at -30 30; at 0 0 3
+  press 634 464; sleep 0.5
+}
+# wait_undo NAME: up to 5 s for undotri.txt (removed before the command), kept as NAME.txt.
+wait_undo() {
+  for _ in $(seq 1 50); do [ -s "$dir/undotri.txt" ] && break; sleep 0.1; done
+  sleep 0.2
+  if [ -s "$dir/undotri.txt" ]; then tr -d '\r' < "$dir/undotri.txt" > "$work/$1.txt"
+  else fail "$1: no undotri.txt"; : > "$work/$1.txt"; fi
+}
+# mesh_now NAME: Ctrl-W (meld coincident) and Enter; the mesh as it was, into NAME.txt
+mesh_now() {
+  rm -f "$dir/undotri.txt"
+  xdotool mousemove 1015 760
+  key ctrl+w
+  key Return
+  wait_undo "$1"
+}
+# points NAME: the vertex lines of NAME.txt
+points() { awk '/^vert/ { s = 1; next } /^[a-z]/ { s = 0 } s && NF == 3' "$work/$1.txt"; }

@@ -8,24 +8,8 @@
 # before it melds.
 set -u
 source "$(dirname "$0")/modeller_lib.bash"
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwininfo >/dev/null; then
-  echo "no Xvfb, xdotool or xwininfo: these cases need ./do test"; exit 0
-fi
-own_display 1024x768x24
-[ -n "${xvfb_pid:-}" ] && [ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
+window_display
 
-# The tool's layout for views of 383: drawing area at (2, 2), 574 x 574, centre (289, 289).
-C=289
-# The library's screen may sit inside a window of the display's size: its place there.
-origin() {
-  local g
-  g=$(xwininfo -root -tree 2>/dev/null | grep -o '1024x768+[0-9]*+[0-9]*' | grep -v '+0+0$' | head -n 1)
-  ox=0; oy=0
-  [ -n "$g" ] && { ox=$(echo "$g" | cut -d+ -f2); oy=$(echo "$g" | cut -d+ -f3); }
-}
-press() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool mousedown "${3:-1}"; sleep 0.15; xdotool mouseup "${3:-1}"; sleep 0.6; }
-# at X Y [BUTTON]: a click in the drawing area at (X, Y) from its centre
-at() { press $((C + $1)) $((C + $2)) "${3:-1}"; }
 new_mesh() { press 873 170; sleep 0.5; }
 triangulate() { press 634 464; sleep 0.5; }
 lathe() { press 629 494; sleep 0.5; }
@@ -48,7 +32,7 @@ undo_counts() {
 
 # ---- Triangulate: a square with a square hole ------------------------------------------
 modeller_start tri 'fgraph }ready} (ln triang }back} (ln'
-origin
+window_origin
 dump before
 new_mesh
 at -100 -100; at 100 -100; at 100 100; at -100 100; at 0 0 3
@@ -68,7 +52,7 @@ check tri_lines "$(grep -a -x -E 'ready|back' "$work/tri.out" | tr '\n' ' ')" "r
 
 # ---- BACK and Triangulate of an open outline add nothing; Lathe with 2 then 5 rings -----
 modeller_start lathe 'fgraph }ready} (ln triang }back} (ln'
-origin
+window_origin
 new_mesh
 at 50 -100; at 80 0
 press 684 554   # BACK
