@@ -10,11 +10,12 @@ window_display
 strip="$SRC/tests/fixtures/modeller/strip.tri:STRIP.TXT"
 
 # View 1 (x-y) of 383 pixels: model (x, y) is picked at screen (192 + x, 192 + y).
-pick() {  # pick X Y [ctrl]
+pick() {  # pick X Y [ctrl [BUTTON]]
+  local b=${4:-1}
   xdotool mousemove $((ox + 192 + $1)) $((oy + 192 + $2)); sleep 0.1
-  [ -n "${3:-}" ] && xdotool keydown ctrl
-  xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
-  [ -n "${3:-}" ] && xdotool keyup ctrl
+  [ "${3:-}" = ctrl ] && xdotool keydown ctrl
+  xdotool mousedown "$b"; sleep 0.15; xdotool mouseup "$b"
+  [ "${3:-}" = ctrl ] && xdotool keyup ctrl
   sleep 0.6
 }
 drag() {  # drag X0 Y0 X1 Y1: in 5 steps
@@ -155,6 +156,14 @@ key alt+g
 drag 45 5 35 -25
 mesh_now rectangles
 check rectangles "$(section rectangles sele)" "0|2|3|5|6|7|8|10|"
+
+# mousemoVe with the middle button alone on vertex 0 and the midpoint 6 at the same place:
+# 6 is melded into 0, so the old 7 (-20, 0) comes next
+key v
+pick 0 0 - 2
+mesh_now melded
+check melded "$(counts melded | cut -d' ' -f1) $(awk '/^vert/ { s = 1; next } /^[a-z]/ { s = 0 } s' "$work/melded.txt" |
+  sed -n 7p | awk '{ print ($1 + 20 < 1e-3 && $1 + 20 > -1e-3 && $2 * $2 < 1e-6) ? "at -20 0" : $0 }')" "10 at -20 0"
 
 key Escape
 typeline 'bye'
