@@ -20,7 +20,20 @@ int (*sc_random)() = rand;
 // r of n: a new random number modulo n, plus 1.
 static int sc_r(int n) { return sc_random() % n + 1; }
 
-static void sc_pause() { clock_delay_ms(sc_smooth_duration); }
+// The saver's steps come one pause apart: each pause sleeps up to the next step's time,
+// so the work of a step (a palette set costs about half a millisecond in a window) does
+// not add to it. A saver that fell behind by more than 50 ms (or is started anew)
+// counts from now again.
+static int64_t sc_next_step_us = 0;
+static void sc_pause() {
+  int64_t period = (int64_t)sc_smooth_duration * 1000;
+  int64_t now = monotonic_us();
+  if (period <= 0) { clock_delay_us(0); return; }
+  if (sc_next_step_us == 0 || now - sc_next_step_us > 50000 || sc_next_step_us - now > period)
+    sc_next_step_us = now;
+  sc_next_step_us += period;
+  clock_delay_us(sc_next_step_us - now);
+}
 
 void activesc() { screensaver_enabled_now = -1; }
 void latentsc() { screensaver_enabled_now = 0; }
