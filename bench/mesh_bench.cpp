@@ -8,15 +8,11 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include "bench/bench_mesh.h"
 #include "mesh/edges.h"
 #include "mesh/meshops.h"
 #include "mesh/select.h"
 #include "mesh/trifile.h"
-
-static mesh_record* bench_full_mesh() {
-  return new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size, Initial_v,
-                  Initial_r, Initial_scale);
-}
 
 // An n x n grid of vertices, two triangles per cell, each flipped with probability 1/2.
 static void bench_grid(mesh_record* m, int n, uint32_t seed) {

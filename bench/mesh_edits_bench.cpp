@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "bench/bench_mesh.h"
 #include "mesh/deform.h"
 #include "mesh/deletes.h"
 #include "mesh/meld.h"
@@ -13,22 +14,15 @@
 #include "mesh/snap.h"
 
 static mesh_record* bench_grid(int n) {
-  mesh_record* m = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size,
-                            Initial_v, Initial_r, Initial_scale);
-  for (int j = 0; j < n; j++)
-    for (int i = 0; i < n; i++) new_vertex(m, i * 1.5f - 300, j * 1.25f - 300, (i * j) % 7 * 0.5f, 0);
-  for (int j = 0; j + 1 < n; j++)
-    for (int i = 0; i + 1 < n; i++) {
-      int a = j * n + i;
-      new_triangle(m, a, a + 1, a + n, 1);
-      new_triangle(m, a + 1, a + n + 1, a + n, 1);
-    }
+  mesh_record* m = bench_full_mesh();
+  bench_grid_cells(m, n, [](int i, int j, float* x, float* y, float* z) {
+    *x = i * 1.5f - 300, *y = j * 1.25f - 300, *z = (i * j) % 7 * 0.5f;
+  });
   return m;
 }
 
 static mesh_record* bench_soup(const mesh_record* grid, int triangles) {
-  mesh_record* m = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size,
-                            Initial_v, Initial_r, Initial_scale);
+  mesh_record* m = bench_full_mesh();
   for (int t = 0; t < triangles; t++) {
     const mesh_triangle& tr = grid->triangles[t];
     int v = m->num_vertices;
@@ -39,10 +33,6 @@ static mesh_record* bench_soup(const mesh_record* grid, int triangles) {
     new_triangle(m, v, v + 1, v + 2, 1);
   }
   return m;
-}
-
-static double bench_seconds(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 #define BENCH_TIME(label, setup, work, after)                                       \

@@ -9,17 +9,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/bench_mesh.h"
 #include "mesh/copies.h"
 #include "mesh/mesh.h"
 #include "mesh/reduce.h"
 #include "mesh/select.h"
 #include "mesh/subdivide.h"
 #include "tests/mesh/reduce_plain.h"
-
-static mesh_record* bench_full_mesh() {
-  return new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size, Initial_v,
-                  Initial_r, Initial_scale);
-}
 
 // A closed torus of nu x nv quads (2 nu nv triangles), its tube rippled.
 static mesh_record* bench_torus(int nu, int nv) {
@@ -55,10 +51,6 @@ static mesh_record* bench_strip(int triangles) {
     new_triangle(m, a + 1, a + 2, a + 3, 1);
   }
   return m;
-}
-
-static double bench_seconds(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 static bool bench_same(const mesh_record* a, const mesh_record* b) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include "bench/bench_mesh.h"
 #include "mesh/mesh.h"
 #include "modeller/dialog.h"
 #include "modeller/flatviews.h"
@@ -26,17 +27,10 @@ static double bench_seconds(void (*fn)(), int rounds) {
 // An n x n grid of vertices 300 units wide, gently waved in z: 2 (n-1)^2 triangles.
 static void bench_grid(int n) {
   mesh_empty(ananow);
-  for (int j = 0; j < n; j++)
-    for (int i = 0; i < n; i++) {
-      float x = -150.0f + 300.0f * i / (n - 1), y = -150.0f + 300.0f * j / (n - 1);
-      new_vertex(ananow, x, y, 20.0f * std::sin(x / 30.0f) * std::cos(y / 40.0f), 0);
-    }
-  for (int j = 0; j + 1 < n; j++)
-    for (int i = 0; i + 1 < n; i++) {
-      int a = j * n + i;
-      new_triangle(ananow, a, a + 1, a + n, 1);
-      new_triangle(ananow, a + 1, a + n + 1, a + n, 1);
-    }
+  bench_grid_cells(ananow, n, [n](int i, int j, float* x, float* y, float* z) {
+    *x = -150.0f + 300.0f * i / (n - 1), *y = -150.0f + 300.0f * j / (n - 1);
+    *z = 20.0f * std::sin(*x / 30.0f) * std::cos(*y / 40.0f);
+  });
 }
 
 // t triangles of three vertices each, scattered in a 300-unit cube.
