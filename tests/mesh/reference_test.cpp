@@ -39,23 +39,21 @@ void plain_connected(const mesh_record* m, int32_t v, int32_t* conn) {
   }
 }
 
-int plain_dist(const mesh_record* m, int32_t v, float dist, int32_t nedges, float* cd,
-               int32_t* cn, int32_t limit) {
-  if (nedges >= limit) return 1;
-  if (cd[v] >= 0 && !(cd[v] > dist)) return 1;
-  cd[v] = dist;
-  cn[v] = nedges;
+// Every walk of at most k edges from u along triangle sides, its length summed in float
+// from the start outward: per vertex the least length, and the fewest edges giving it.
+void plain_paths(const mesh_record* m, int32_t u, float len, int32_t edges, int32_t k,
+                 float* best, int32_t* count) {
+  if (count[u] < 0 || len < best[u] || (len == best[u] && edges < count[u])) {
+    best[u] = len;
+    count[u] = edges;
+  }
+  if (edges == k) return;
   for (int32_t i = 0; i < m->num_triangles; i++) {
     const mesh_triangle& t = m->triangles[i];
-    if (t.corner0 != v && t.corner1 != v && t.corner2 != v) continue;
-    for (int32_t w : {t.corner0, t.corner1, t.corner2}) {
-      if (w == v) continue;
-      float d = vtx2vtx_dist(m, v, w);
-      if (nedges + 1 < limit && (cd[w] < 0 || cd[w] > dist + d))
-        plain_dist(m, w, dist + d, nedges + 1, cd, cn, limit);
-    }
+    if (t.corner0 != u && t.corner1 != u && t.corner2 != u) continue;
+    for (int32_t w : {t.corner0, t.corner1, t.corner2})
+      if (w != u) plain_paths(m, w, len + vtx2vtx_dist(m, u, w), edges + 1, k, best, count);
   }
-  return 0;
 }
 
 bool same_corners(const mesh_triangle& p, const mesh_triangle& q) {
@@ -274,6 +272,34 @@ TEST(PlainReference, Divide) {
   });
 }
 
+TEST(PlainReference, EdgeDistancesAreShortestPathsOfAtMostMaxnedgeMinusOneEdges) {
+  // Small meshes on a 3 x 3 x 3 lattice of positions: coincident vertices (sides of
+  // length 0) and equal sums, so that lengths tie between paths of different counts.
+  for (uint32_t seed = 1; seed <= 200; seed++) {
+    std::mt19937 rng(seed);
+    int32_t V = 4 + (int32_t)(rng() % 9), T = 1 + (int32_t)(rng() % (uint32_t)(2 * V));
+    MeshPtr m(random_mesh(seed, V, T));
+    for (int32_t i = 0; i < V; i++)
+      m->vertices[i] = {(float)(rng() % 3), (float)(rng() % 3), (float)(rng() % 3), 0};
+    ananow = m;
+    int32_t s = (int32_t)(rng() % (uint32_t)V);
+    for (int32_t limit = 0; limit <= 7; limit++) {
+      maxnedge = limit;
+      ASSERT_EQ(threesupermodelsinbed(s), 0);
+      std::vector<float> cd(V, -1.0f);
+      std::vector<int32_t> cn(V, -1);
+      if (limit > 0) plain_paths(m, s, 0.0f, 0, limit - 1, cd.data(), cn.data());
+      EXPECT_EQ(std::vector<float>(connection_dist, connection_dist + V), cd)
+          << "seed " << seed << " limit " << limit;
+      EXPECT_EQ(std::vector<int32_t>(connected, connected + V), cn)
+          << "seed " << seed << " limit " << limit;
+      free_connected_distances();
+    }
+  }
+  maxnedge = 10;
+  ananow = nullptr;
+}
+
 TEST(PlainReference, WalksAndComponents) {
   for (uint32_t seed : seeds) {
     mesh_record* m = random_mesh(seed, 400, 300);  // many separate pieces
@@ -289,23 +315,6 @@ TEST(PlainReference, WalksAndComponents) {
     connected = nullptr;
     plain_connected(m, v, plain.data());
     EXPECT_EQ(mine, plain) << seed;
-    // distance walk at several limits, on a denser mesh where the limit cuts paths
-    mesh_record* dense = random_mesh(seed, 60, 300);
-    ananow = dense;
-    for (int32_t limit : {1, 2, 3, 4, 10, 40}) {
-      maxnedge = limit;
-      int32_t s = v % 60;
-      ASSERT_EQ(threesupermodelsinbed(s), 0);
-      std::vector<float> cd(60, -1.0f);
-      std::vector<int32_t> cn(60, -1);
-      plain_dist(dense, s, 0.0f, 0, cd.data(), cn.data(), limit);
-      EXPECT_EQ(std::vector<float>(connection_dist, connection_dist + 60), cd) << seed;
-      EXPECT_EQ(std::vector<int32_t>(connected, connected + 60), cn) << seed;
-      free_connected_distances();
-    }
-    maxnedge = 10;
-    ananow = m;
-    delete_mesh(dense);
     // components into and out of a selection in random order
     std::mt19937 rng(seed);
     std::vector<int32_t> start;
