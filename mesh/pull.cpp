@@ -6,6 +6,7 @@
 #include "mesh/edges.h"
 #include "mesh/select.h"
 #include "mesh/transforms.h"
+#include "mesh/current.h"
 
 float pull_a = 0.0001f;
 int32_t moving_vertex = -1;
