@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "dos/replacefile.h"
 #include "mesh/adjacency.h"
 #include "mesh/meshtext.h"
 #include "mesh/orient.h"
@@ -42,13 +43,13 @@ static void trifile_line(trifile_out* o, const char* fmt, ...) {
 
 int save_TRI_triangle_mesh(const mesh_record* mesh, const char* path, int32_t flags) {
   mesh_busy_on();
-  FILE* f = path ? fopen(path, "wb") : nullptr;
-  if (!f) {
+  replace_file target;
+  if (!path || !replace_begin(&target, path)) {
     mesh_busy_off();
     return -1;
   }
   trifile_out* o = new trifile_out;
-  o->f = f;
+  o->f = target.out;
   trifile_line(o, "vertices:");
   for (int32_t i = 0; i < mesh->num_vertices; i++) {
     const mesh_vertex& v = mesh->vertices[i];
@@ -76,7 +77,7 @@ int save_TRI_triangle_mesh(const mesh_record* mesh, const char* path, int32_t fl
   trifile_flush(o);
   bool failed = o->failed;
   delete o;
-  if (fclose(f) != 0) failed = true;
+  if (!replace_end(&target, !failed)) failed = true;
   mesh_busy_off();
   return failed ? -1 : 0;
 }
