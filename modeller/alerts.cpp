@@ -8,6 +8,7 @@
 #include "mesh/mesh.h"
 #include "modeller/setup.h"
 #include "platform/modes.h"
+#include "platform/pictures.h"
 
 int waiting = 0;
 int ok_timer = 0;
@@ -89,7 +90,7 @@ int dump_screen() {
   if (!dos_to_host("dump.pcx", &host)) return 0;
   BITMAP* sub = create_sub_bitmap(screen, 0, 0, w, h);
   if (!sub) return 0;
-  save_bitmap(host.c_str(), sub, pal);
+  pict_write(host, sub, pal);
   destroy_bitmap(sub);
   return 0;
 }
