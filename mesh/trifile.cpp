@@ -102,7 +102,7 @@ struct trifile_load {
   int32_t base_v, base_e;
   trifile_section section = TRI_NONE;
   bool edge_form = false;
-  adj_side_index sides;  // the mesh's triangles, for orienting each new one
+  adj_side_index sides;  // the oriented triangles' sides, for orienting each new one
 };
 
 static bool trifile_vertex_ok(const trifile_load* L, int32_t k) {
@@ -197,7 +197,7 @@ int analoadher(mesh_record* mesh, const char* path) {
   L->mesh = mesh;
   L->base_v = mesh->num_vertices;
   L->base_e = mesh->num_edges;
-  adj_side_build(&L->sides, mesh);
+  orient_sides_build(&L->sides, mesh);
   char line[meshtext_line_size];
   int result = 0;
   while (result == 0 && meshtext_read_line(r, line)) {
