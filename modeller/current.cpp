@@ -2,6 +2,7 @@
 #include "modeller/current.h"
 #include "mesh/copies.h"
 #include "mesh/picking.h"
+#include "mesh/pull.h"
 #include "mesh/select.h"
 #include "mesh/walks.h"
 
@@ -40,4 +41,7 @@ mesh_record* transform_connected_selection_copy() { return transform_connected_s
 int threesupermodelsinbed(int32_t v) { return threesupermodelsinbed(mesh_ensure_current(), v); }
 int freeagain_edge_dist_from(int32_t v, float dist, int32_t nedges) {
   return freeagain_edge_dist_from(ananow, v, dist, nedges);
+}
+void pull_selected_by_edges(int32_t view, int32_t du, int32_t dw) {
+  pull_selected_by_edges(ananow, view, du, dw);
 }

@@ -20,3 +20,4 @@ int32_t unselect_connected_component(int32_t v);
 mesh_record* transform_connected_selection_copy();
 int threesupermodelsinbed(int32_t v);
 int freeagain_edge_dist_from(int32_t v, float dist, int32_t nedges);
+void pull_selected_by_edges(int32_t view, int32_t du, int32_t dw);
