@@ -177,15 +177,21 @@ void walk(laddr W) {
 #define OPERANDS(k) do { if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; } while (0)
 // a fixed routine is only ever reached through its own item
 #define OWN(a) do { if (item != (a)) goto bad; } while (0)
+// kept small, so that every routine ends in a jump of its own
 #define DISPATCH()                                                           \
   do {                                                                       \
-    if (__builtin_expect(trusted, 1)) item = *Q(pc);                         \
-    else if (!(item = checked_cell(pc, &cend))) goto bad;                    \
+    if (__builtin_expect(!trusted, 0)) goto checked_dispatch;                \
+    item = *Q(pc);                                                           \
     it = Q(item);                                                            \
     goto* table[(uint32_t)it[0] & 31];                                       \
   } while (0)
 
   DISPATCH();
+
+checked_dispatch:
+  if (!(item = checked_cell(pc, &cend))) goto bad;
+  it = Q(item);
+  goto* table[(uint32_t)it[0] & 31];
 
 r_finish: {
   OWN(FIN);
