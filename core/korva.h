@@ -200,6 +200,9 @@ void chichitelln(const uchar* t);        // message, then reset
 void lang_error(const char* msg);        // telln(msg) then chichi()
 void chichitell(const uchar* t);         // message, then minichichi()
 void maxichichitell(const uchar* t);     // as chichitelln
+// The error reset's step for the modeller's mesh (forgets it with its selection);
+// the modeller installs it.
+extern void (*reset_mesh_hook)();
 
 // ---- compiler (core/compiler.cpp) ---------------------------------------------------------------
 // A new entry in the table of defined functions, named by a folded text, without a
@@ -271,5 +274,7 @@ extern int TEXTCOLOR, TEXTBACKGROUND;
 extern int solidcursorflag;
 
 // ---- console words (core/console_words.cpp) --------------------------------------------------------
+void cursor_from_flag();                  // the cursor shape of solidcursorflag
+void standing_colours();                  // TEXTCOLOR on TEXTBACKGROUND
 void clearscr();                         // the graphics screen (to colour 0, cursor 1,1) or the text screen
 extern const char* const TOUCH_SPACE_PROMPT;   // the page prompt of the paging words and listings

@@ -9,6 +9,6 @@ int save_undo() {
   mesh_record* m = mesh_ensure_current();
   if (m->num_triangles < 1) return 0;
   std::string host;
-  if (dos_to_host("undotri.txt", &host)) save_TRI_triangle_mesh(m, host.c_str(), 3);
+  if (!dos_to_host("undotri.txt", &host) || save_TRI_triangle_mesh(m, host.c_str(), 3) != 0) return -1;
   return 1;
 }
