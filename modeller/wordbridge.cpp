@@ -51,6 +51,14 @@ void wb_after_mode_set() { modes_after_mode_set(); }
 bool wb_screen_on() { return modes_screen_on(); }
 void wb_flush() { con_flush(); }
 
+void wb_library_down_to_terminal() {
+  modes_library_down();
+  con_flush();
+  con_restore();
+}
+
+bool wb_host_path(const char* dospath, std::string* out) { return dos_to_host(dospath, out); }
+
 bool wb_host_path(const char* dospath, char* out, int size) {
   std::string host;
   if (!dos_to_host(dospath, &host)) return false;
