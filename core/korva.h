@@ -153,11 +153,19 @@ extern const bool number_cache;
 
 // Push and pop on the text stack. Pushes check the capacity (message, reset).
 bool push_text(ctext owned);             // push a block made by ct_alloc/ct_copy
+bool push_slot(TextSlot owned);          // push a slot value (freed when the stack is full)
 bool push_copy(const uchar* src);        // push a copy of a counted text
 bool push_copy(const TextSlot& src);     // push a copy of a slot (a kept value stays kept)
 bool push_number_text(const uchar* w);   // push a copy of a number word, kept when it is "%d"
 TextSlot slot_copy(const TextSlot& src); // a new slot value holding a copy
 TextSlot slot_of_bytes(const uchar* b, int n);  // a new slot value of these bytes
+inline TextSlot slot_of_char(uchar c) {  // slot_of_bytes of one character
+  if (number_cache)
+    return (unsigned)(c - '0') < 10u ? TextSlot::of_int(c - '0') : TextSlot::of_char(c);
+  ctext t = ct_alloc(1);
+  t[1] = c;
+  return TextSlot{t};
+}
 bool push_bytes(const char* s, int len);
 bool push_cstr(const char* s);
 bool push_int(int32_t v);                // "%d"
@@ -170,7 +178,11 @@ bool is_true(const uchar* t);            // exactly "y"
 inline bool is_true(const TextSlot& t) {
   return t.is_char() ? t.cval() == 'y' : !t.is_int() && is_true(t.p);
 }
-void slot_drop(TextSlot& t);             // free the slot's text and clear it
+// Free the slot's text and clear the slot.
+inline void slot_drop(TextSlot& t) {
+  if (!t.is_kept()) ct_free(t.p);
+  t.p = nullptr;
+}
 // Other stacks: checked pushes (message, reset on overflow).
 bool push_rich(double d);
 bool push_var(int32_t v);

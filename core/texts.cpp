@@ -154,11 +154,6 @@ void ct_free(const TextSlot& t) {
   if (!t.is_kept()) ct_free(t.p);
 }
 
-void slot_drop(TextSlot& t) {
-  if (!t.is_kept()) ct_free(t.p);
-  t.p = nullptr;
-}
-
 // The value of bytes that are exactly a "%d" form (no sign but a leading minus, no
 // leading zero, no "-0", inside 32 bits).
 static bool exact_int(const uchar* b, int n, int32_t* out) {
@@ -202,6 +197,15 @@ bool push_text(ctext owned) {
   if (morenow + 1 >= STRSTK_SLOTS) {
     ct_free(owned);
     lang_error("    MAIN STACK FULL.  ");
+    return false;
+  }
+  strstk[++morenow] = owned;
+  return true;
+}
+
+bool push_slot(TextSlot owned) {
+  if (stack_full()) {
+    slot_drop(owned);
     return false;
   }
   strstk[++morenow] = owned;
