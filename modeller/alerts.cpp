@@ -48,13 +48,14 @@ void alerts_install_mesh_hooks() {
   mesh_busy_end = waiting_done;
 }
 
-// The alert box when a screen is there to show it, then the library shut down.
+// The alert box when a screen is there to show it (Enter presses its one button
+// wherever the pointer is), then the library shut down.
 static void alerts_show_and_close(const char* s1, const char* s2, const char* s3,
                                   const char* button) {
   if (waiting) waiting_done();
   if (screen) {
     show_mouse(screen);
-    alert(s1 ? s1 : "", s2 ? s2 : "", s3, button, nullptr, 0, 0);
+    alert(s1 ? s1 : "", s2 ? s2 : "", s3, button, nullptr, 13, 0);
   }
   modes_library_down();
   con_flush();

@@ -17,8 +17,7 @@ modeller_display() {
 # triangle.ini when not empty, and the FILEs copied into the platform folder as
 # SOURCE:NAME pairs), KORVA871 started in the background on the standard input
 # " LINE"; waits up to 20 s for the line "ready" (print it before entering). Sets $pid
-# and $dir (the platform folder, where dump.pcx is written). With $modeller_fsize set
-# the program runs under that file size limit (blocks of 1024 bytes).
+# and $dir (the platform folder, where dump.pcx is written).
 modeller_start() {
   local name=$1 line=$2 ini=${3:-}
   fresh_drive
@@ -26,9 +25,7 @@ modeller_start() {
   local f
   for f in "${@:4}"; do cp "${f%%:*}" "$dir/${f#*:}"; done
   printf ' %s\n' "$line" > "$work/$name.in"
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 bash -c 'ulimit -f "$1"; shift; exec "$@"' limit \
-      "${modeller_fsize:-unlimited}" "$BUILD/KORVA871" \
-      < "$work/$name.in" > "$work/$name.raw" 2>/dev/null; echo $? > "$work/$name.rc" ) &
+  ( KORVA_TIMEOUT=60 korva_run "$work/$name.in" "$work/$name.raw"; echo $rc > "$work/$name.rc" ) &
   pid=$!
   wait_line "$name" ready
   # the pointer parked on the panel's lower right, away from the checked pixels

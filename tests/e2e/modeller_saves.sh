@@ -59,7 +59,7 @@ left() {
 }
 
 # ---- the full disk: 64 KB ----
-modeller_fsize=64
+korva_fsize=64
 modeller_start full 'fgraph }BIG} -1 0 5 52 @ }ready} (ln triang }back} (ln' '' "$work/BIG.TXT:BIG.TXT"
 window_origin
 target=$work/drive_c/yourtext/OLD.TRI
@@ -83,7 +83,7 @@ check full_went_on "$(grep -a -x -E 'ready|back|after' "$work/full.out" | tr '\n
 check full_rc "$(cat "$work/full.rc" 2>/dev/null)" 0
 
 # ---- no limit: the same keys write the mesh as it was read ----
-modeller_fsize=unlimited
+korva_fsize=
 typed=""
 modeller_start free 'fgraph }BIG} -1 0 5 52 @ }ready} (ln triang }back} (ln' '' "$work/BIG.TXT:BIG.TXT"
 window_origin

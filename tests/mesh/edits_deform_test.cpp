@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "edits_fixture.h"
+#include "tests/mesh/mesh_fixture.h"
 #include "mesh/deform.h"
 #include "mesh/edges.h"
 #include "mesh/pull.h"
@@ -257,7 +257,7 @@ TEST(MeshPull, PullByEdgesWeighsByTheEdgePathAndStopsAtTheLimit) {
       {1, {0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
   };
   for (const row& r : rows) {
-    mesh_record* c = ed_clone(m);
+    mesh_record* c = clone_mesh(m);
     ananow = c;
     maxnedge = r.limit;
     ASSERT_EQ(threesupermodelsinbed(0), 0);

@@ -1,5 +1,5 @@
 // Picking and the single-click edits of the flat views.
-#include "edits_fixture.h"
+#include "tests/mesh/mesh_fixture.h"
 #include "mesh/picking.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST(MeshPicking, CreatedVertexTakesTheViewPlaneAndTheLastSelectedDepth) {
   struct row {
     int view;
     bool with_last;
-    ed_point want;
+    Pos want;
   } rows[] = {
       {1, false, {10, -20, 0}}, {2, false, {0, -20, 10}}, {3, false, {10, 0, -20}},
       {1, true, {10, -20, 9}},  {2, true, {7, -20, 10}},  {3, true, {10, 8, -20}},
@@ -82,12 +82,12 @@ TEST(MeshPicking, ToggleUnselectAndDeleteUnderThePointer) {
 }
 
 TEST(MeshPicking, DeleteRemovesTheVertexItsTrianglesAndRenumbersTheSelection) {
-  std::initializer_list<ed_point> pts = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0},
+  std::initializer_list<Pos> pts = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0},
                                          {7, 0, 0}, {8, 0, 0}, {100, 100, 0}, {10, 0, 0}, {11, 0, 0}, {12, 0, 0}};
   CurrentMesh cm(ed_mesh(pts, {{9, 1, 2}, {3, 9, 4}, {5, 6, 9}, {10, 11, 12}}, {5, 9, 12}));
   mouse_delete(1, 101, 101);
   EXPECT_EQ(ananow->num_vertices, 12);
-  EXPECT_EQ(ed_triangles(ananow), (std::vector<ed_tri>{{9, 10, 11}}));
+  EXPECT_EQ(mesh_tris(ananow), (std::vector<Tri>{{9, 10, 11}}));
   EXPECT_EQ(ed_selection(), (std::vector<int32_t>{5, 11}));
   mouse_delete(1, 300, 300);
   EXPECT_EQ(ananow->num_vertices, 12);

@@ -2,6 +2,7 @@
 // orientation on load and corner sharing.
 #include "mesh/trifile.h"
 #include <climits>
+#include <ctime>
 #include <cstring>
 #include "mesh/select.h"
 #include "tests/fsize_limit.h"
@@ -237,6 +238,26 @@ TEST(TriReader, OrientsOnLoadWithIndexBases) {
   std::string q = tmp.write("B.TRI", "vertices:\n0 0 0\n1 0 0\n0 1 0\ntriangles:\n0 1 2\n");
   ASSERT_EQ(analoadher(m, q.c_str()), 0);
   EXPECT_EQ(mesh_tris(m).back(), (Tri{10, 11, 12}));
+}
+
+TEST(TriReader, UnorientedFanLoadsInTimeProportionalToItsSize) {
+  // A triangle apart, then 100,000 triangles on the side 0-1 that none can orient: a
+  // reader that looks at every unoriented triangle of the side again takes seconds.
+  const int32_t n = 100000;
+  std::string text = "vertices:\n";
+  for (int32_t k = 0; k < n + 5; k++) text += std::to_string(k) + " " + std::to_string(k % 5) + " 0\n";
+  text += "triangles:\n2 3 4\n";
+  for (int32_t k = 5; k < n + 5; k++) text += "0 1 " + std::to_string(k) + "\n";
+  TempFolder tmp;
+  std::string p = tmp.write("FAN.TRI", text);
+  MeshPtr m(new_mesh(n + 10, n + 10, 100, Initial_v, Initial_r, Initial_scale));
+  std::clock_t t0 = std::clock();
+  ASSERT_EQ(analoadher(m, p.c_str()), 0);
+  double seconds = (double)(std::clock() - t0) / CLOCKS_PER_SEC;
+  EXPECT_EQ(m->num_triangles, n + 1);
+  EXPECT_EQ(m->triangles[1].orient, 0);
+  EXPECT_EQ(m->triangles[n].orient, 0);
+  EXPECT_LT(seconds, 1.5);
 }
 
 TEST(TriReader, CapacityStopsBeforeTheElement) {
