@@ -6,6 +6,7 @@
 #include "core/arena.h"
 #include "dos/command.h"
 #include "dos/fileid.h"
+#include "mesh/current.h"
 #include "mesh/mesh.h"
 #include "modeller/undo.h"
 #include "platform/textfiles.h"
