@@ -326,6 +326,44 @@ bool host_to_dos(const std::string& host_in, std::string* dospath) {
   return false;
 }
 
+bool dos_full_path(const std::string& dospath, std::string* full) {
+  int d;
+  std::vector<std::string> comps;
+  if (!resolve(dospath, &d, &comps)) return false;
+  std::string s(1, (char)('A' + d));
+  s += ':';
+  for (const std::string& c : comps) s += "\\" + c;
+  if (comps.empty()) s += "\\";
+  *full = s;
+  return true;
+}
+
+bool dos_list_folder(const std::string& dosfolder, std::vector<dos_entry>* entries) {
+  entries->clear();
+  int d;
+  std::vector<std::string> comps;
+  if (!resolve(dosfolder, &d, &comps)) return false;
+  const Drive& dr = g_drives[d];
+  const std::string h = join(dr, comps);
+  if (!is_dir_host(h)) return false;
+  DIR* dir = opendir(h.c_str());
+  if (!dir) return false;
+  while (struct dirent* e = readdir(dir)) {
+    std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    std::string eh = h + "/" + n;
+    if (!link_inside(dr, eh)) continue;
+    entries->push_back({n, is_dir_host(eh)});
+  }
+  closedir(dir);
+  std::sort(entries->begin(), entries->end(), [](const dos_entry& a, const dos_entry& b) {
+    if (a.folder != b.folder) return a.folder;
+    int c = strcasecmp(a.name.c_str(), b.name.c_str());
+    return c != 0 ? c < 0 : a.name < b.name;
+  });
+  return true;
+}
+
 int dos_walk(const char* dosfolder,
              int (*fn)(const char* path, unsigned long long size, bool folder, void* ctx), void* ctx) {
   std::string start = dosfolder ? dosfolder : ".";
