@@ -100,6 +100,10 @@ void dothis(laddr warp);
 void perform_from_loop(laddr warp);
 // True when warp is a real warp address: a dictionary entry or cell 1 of a current function.
 bool is_warp_address(laddr warp);
+// The warp words' operand, popped: the top text as a warp address. 0 when there is
+// nothing to perform: no text, a number not above 0, or a bad address (refused with
+// its message and the reset).
+laddr pop_warp_address();
 // True when pc is a body cell of a live compiled function (the walk's own rule for
 // cells it cannot trust); *b receives the block.
 struct BlockInfo;

@@ -188,8 +188,8 @@ static int trifile_data(trifile_load* L, char* text) {
 }
 
 int analoadher(mesh_record* mesh, const char* path) {
-  meshtext_reader* r = new meshtext_reader;
-  if (!meshtext_open(r, path)) {
+  textmode_reader* r = new textmode_reader;
+  if (!textmode_open(r, path)) {
     delete r;
     return -1;
   }
@@ -205,8 +205,6 @@ int analoadher(mesh_record* mesh, const char* path) {
     while (isspace((unsigned char)*s)) s++;
     char* remark = strchr(s, '#');
     if (remark) *remark = 0;
-    size_t n = strlen(s);
-    if (n && s[n - 1] == '\n') s[n - 1] = 0;
     trifile_section h = trifile_header(s);
     if (h != TRI_NONE) {
       L->section = h;
@@ -215,7 +213,7 @@ int analoadher(mesh_record* mesh, const char* path) {
     }
     result = trifile_data(L, s);
   }
-  meshtext_close(r);
+  textmode_close(r);
   delete r;
   delete L;
   return result;

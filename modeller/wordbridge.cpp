@@ -10,6 +10,7 @@
 #include "dos/console.h"
 #include "dos/path.h"
 #include "mesh/mesh.h"
+#include "mesh/current.h"
 #include "platform/modes.h"
 #include "platform/palettes.h"
 

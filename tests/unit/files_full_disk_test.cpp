@@ -7,6 +7,7 @@
 #include "core/arena.h"
 #include "dos/command.h"
 #include "mesh/mesh.h"
+#include "mesh/current.h"
 #include "modeller/undo.h"
 
 #include <functional>
