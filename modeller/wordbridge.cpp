@@ -50,6 +50,10 @@ bool wb_library_start() { return modes_library_start(); }
 void wb_after_mode_set() { modes_after_mode_set(); }
 bool wb_screen_on() { return modes_screen_on(); }
 void wb_flush() { con_flush(); }
+void wb_restore_terminal() {
+  if (con_wherex() != 1) con_putc('\n');
+  con_restore();
+}
 
 void wb_library_down_to_terminal() {
   modes_library_down();

@@ -32,6 +32,8 @@ bool wb_library_start();
 void wb_after_mode_set();
 bool wb_screen_on();
 void wb_flush();                  // console output written out
+// The console's line ended, its output written out, the terminal back as it was.
+void wb_restore_terminal();
 // The library shut down, the console written out and the terminal back to normal
 // (before the program ends on a fatal alert).
 void wb_library_down_to_terminal();
