@@ -13,6 +13,7 @@
 #include "mesh/meshops.h"
 #include "mesh/select.h"
 #include "mesh/trifile.h"
+#include "mesh/current.h"
 
 // An n x n grid of vertices, two triangles per cell, each flipped with probability 1/2.
 static void bench_grid(mesh_record* m, int n, uint32_t seed) {
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   for (int32_t i = 0; i < m->num_triangles; i++) unoriented += m->triangles[i].orient == 0;
   snprintf(note, sizeof note, "result %d, %d vertices, %d triangles, %d left unoriented", r,
            m->num_vertices, m->num_triangles, unoriented);
-  rows.push_back({"TRI load with reorientation", 1.0, s, note});
+  rows.push_back({"TRI load with reorientation", 0.1, s, note});
 
   mesh_record* w = bench_full_mesh();
   s = bench_time([&] { r = load_RAW_triangle_mesh(w, raw.c_str()); });
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   snprintf(note, sizeof note, "%d selected", num_selected);
   rows.push_back({"invert (a third selected)", 0.1, s, note});
   select_clear();
-  s = bench_time([&] { r = select_connected_component(1234); });
+  s = bench_time([&] { r = select_connected_component(grid, 1234); });
   snprintf(note, sizeof note, "result %d, %d selected", r, num_selected);
   rows.push_back({"select connected component", 0.1, s, note});
   ananow = nullptr;

@@ -15,6 +15,7 @@
 #include "bench/bench_mesh.h"
 #include "mesh/trifile.h"
 #include "mesh/walks.h"
+#include "mesh/current.h"
 
 static double cpu_now() {
   timespec t;
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
         rounds, [] {},
         [&] {
           maxnedge = limit;
-          threesupermodelsinbed(g);
+          threesupermodelsinbed(grid, g);
         });
     for (int32_t v = 0; v < grid->num_vertices; v++)
       if (connected[v] >= 0) reached++, most = std::max(most, connected[v]);

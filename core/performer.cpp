@@ -86,6 +86,11 @@ laddr checked_cell(laddr pc, uint32_t* end) {
 // A text literal: L cells of one character each, at most 250 kept.
 bool push_literal(const int32_t* cells, int32_t L) {
   int n = L < TEXT_LIMIT ? L : TEXT_LIMIT;
+  if (n <= 11) {                              // a number is kept as its value
+    uchar b[12];
+    for (int i = 0; i < n; i++) b[i] = (uchar)cells[i];
+    return push_slot(slot_of_bytes(b, n));
+  }
   ctext t = ct_alloc(n);
   if (!t) return false;
   for (int i = 0; i < n; i++) t[1 + i] = (uchar)cells[i];
@@ -95,8 +100,7 @@ bool push_literal(const int32_t* cells, int32_t L) {
 // The truth a test pops: "y" alone is yes; an empty stack is no and pops nothing.
 inline bool pop_truth() {
   if (morenow < 1) return false;
-  ctext t = strstk[morenow];
-  bool yes = t && t[0] == 1 && t[1] == 'y';
+  bool yes = is_true(strstk[morenow]);
   pop_drop();
   return yes;
 }
@@ -424,9 +428,7 @@ r_literal: {
   int32_t L = Q(pc)[1];
   if (L == 1 && morenow + 1 < STRSTK_SLOTS && (trusted || (uint32_t)pc + 12 <= cend)) {
     // one character: the push cannot fail, and no word runs before the next cell
-    ctext t = ct_alloc(1);
-    t[1] = (uchar)Q(pc)[2];
-    strstk[++morenow] = t;
+    strstk[++morenow] = slot_of_char((uchar)Q(pc)[2]);
     pc += 12;
     DISPATCH();
   }

@@ -8,6 +8,7 @@
 
 #include "mesh/select.h"
 #include "mesh/transforms.h"
+#include "mesh/meshops.h"
 
 // ---------------------------------------------------------------------------------------
 // Small predicates

@@ -1,54 +1,12 @@
 // Text lines and numbers of the mesh files.
 #include "mesh/meshtext.h"
-#include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
-bool meshtext_open(meshtext_reader* r, const char* path) {
-  r->f = path ? fopen(path, "rb") : nullptr;
-  r->pos = r->len = 0;
-  r->back = -1;
-  return r->f != nullptr;
-}
-
-void meshtext_close(meshtext_reader* r) {
-  if (r->f) fclose(r->f);
-  r->f = nullptr;
-}
-
-static int meshtext_raw(meshtext_reader* r) {
-  if (r->pos == r->len) {
-    r->len = fread(r->buf, 1, sizeof r->buf, r->f);
-    r->pos = 0;
-    if (r->len == 0) return EOF;
-  }
-  return r->buf[r->pos++];
-}
-
-int meshtext_getc(meshtext_reader* r) {
-  if (r->back >= 0) {
-    int c = r->back;
-    r->back = -1;
-    return c;
-  }
-  int c = meshtext_raw(r);
-  if (c != '\r') return c;
-  int next = meshtext_raw(r);
-  if (next != '\n' && next != EOF) r->pos--;  // still in the buffer
-  return '\n';
-}
-
-void meshtext_ungetc(meshtext_reader* r, int c) { r->back = c; }
-
-bool meshtext_read_line(meshtext_reader* r, char line[meshtext_line_size]) {
-  int n = 0;
-  while (n < meshtext_line_size - 1) {
-    int c = meshtext_getc(r);
-    if (c == EOF) break;
-    line[n++] = (char)c;
-    if (c == '\n') break;
-  }
-  line[n] = 0;
+bool meshtext_read_line(textmode_reader* r, char line[meshtext_line_size]) {
+  size_t n = textmode_read_line(r, line, meshtext_line_size);
+  if (n && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[n - 1] = 0;
   return n > 0;
 }
 
@@ -66,8 +24,12 @@ int meshtext_tokens(char* text, char** tokens, int max) {
   return count;
 }
 
+// White space and digits as the C locale has them.
+static inline bool meshtext_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+static inline bool meshtext_digit(char c) { return c >= '0' && c <= '9'; }
+
 static const char* meshtext_skip_space(const char* s) {
-  while (isspace((unsigned char)*s)) s++;
+  while (meshtext_space(*s)) s++;
   return s;
 }
 
@@ -76,7 +38,7 @@ int32_t meshtext_int(const char* token) {
   bool negative = false;
   if (*s == '+' || *s == '-') negative = *s++ == '-';
   int64_t v = 0;
-  while (isdigit((unsigned char)*s)) {
+  while (meshtext_digit(*s)) {
     if (v <= 2147483648LL) v = v * 10 + (*s - '0');
     s++;
   }
@@ -91,24 +53,29 @@ double meshtext_real(const char* token) {
   const char* start = s;
   if (*s == '+' || *s == '-') s++;
   const char* digits = s;
-  while (isdigit((unsigned char)*s)) s++;
+  while (meshtext_digit(*s)) s++;
   bool any = s > digits;
   if (*s == '.') {
     s++;
     const char* frac = s;
-    while (isdigit((unsigned char)*s)) s++;
+    while (meshtext_digit(*s)) s++;
     any = any || s > frac;
   }
   if (!any) return 0.0;
   if (*s == 'e' || *s == 'E') {
     const char* e = s + 1;
     if (*e == '+' || *e == '-') e++;
-    if (isdigit((unsigned char)*e)) {
-      while (isdigit((unsigned char)*e)) e++;
+    if (meshtext_digit(*e)) {
+      while (meshtext_digit(*e)) e++;
       s = e;
     }
   }
-  // Only the decimal text found above reaches the library's conversion.
+  // Only the decimal text found above is converted, correctly rounded as strtod does;
+  // what from_chars leaves to it (a number out of range) strtod converts.
+  double value;
+  std::from_chars_result got =
+      std::from_chars(*start == '+' ? start + 1 : start, s, value, std::chars_format::general);
+  if (got.ec == std::errc() && got.ptr == s) return value;
   char text[meshtext_line_size + 1];
   size_t n = (size_t)(s - start);
   if (n > meshtext_line_size) n = meshtext_line_size;

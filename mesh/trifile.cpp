@@ -92,7 +92,7 @@ static trifile_section trifile_header(const char* s) {
   } headers[] = {{"vert", TRI_VERTICES}, {"edge", TRI_EDGES},      {"tria", TRI_TRIANGLES},
                  {"mark", TRI_MARKED},   {"sele", TRI_SELECTED}};
   for (const auto& h : headers)
-    if (strncmp(s, h.word, 4) == 0) return h.section;
+    if (s[0] == h.word[0] && strncmp(s, h.word, 4) == 0) return h.section;
   return TRI_NONE;
 }
 
@@ -102,7 +102,7 @@ struct trifile_load {
   int32_t base_v, base_e;
   trifile_section section = TRI_NONE;
   bool edge_form = false;
-  adj_side_index sides;  // the oriented triangles' sides, for orienting each new one
+  adj_pair_map sides;  // per side the first oriented triangle, for orienting each new one
 };
 
 static bool trifile_vertex_ok(const trifile_load* L, int32_t k) {
@@ -188,8 +188,8 @@ static int trifile_data(trifile_load* L, char* text) {
 }
 
 int analoadher(mesh_record* mesh, const char* path) {
-  meshtext_reader* r = new meshtext_reader;
-  if (!meshtext_open(r, path)) {
+  textmode_reader* r = new textmode_reader;
+  if (!textmode_open(r, path)) {
     delete r;
     return -1;
   }
@@ -205,8 +205,6 @@ int analoadher(mesh_record* mesh, const char* path) {
     while (isspace((unsigned char)*s)) s++;
     char* remark = strchr(s, '#');
     if (remark) *remark = 0;
-    size_t n = strlen(s);
-    if (n && s[n - 1] == '\n') s[n - 1] = 0;
     trifile_section h = trifile_header(s);
     if (h != TRI_NONE) {
       L->section = h;
@@ -215,7 +213,7 @@ int analoadher(mesh_record* mesh, const char* path) {
     }
     result = trifile_data(L, s);
   }
-  meshtext_close(r);
+  textmode_close(r);
   delete r;
   delete L;
   return result;

@@ -114,14 +114,13 @@ int walks_edge_distances(const mesh_record* mesh, int32_t v, float dist, int32_t
   return 0;
 }
 
-int freeagain_edge_dist_from(int32_t v, float dist, int32_t nedges) {
-  return walks_edge_distances(ananow, v, dist, nedges, maxnedge, connection_dist, connected);
+int freeagain_edge_dist_from(const mesh_record* mesh, int32_t v, float dist, int32_t nedges) {
+  return walks_edge_distances(mesh, v, dist, nedges, maxnedge, connection_dist, connected);
 }
 
-int threesupermodelsinbed(int32_t v) {
-  mesh_ensure_current();
+int threesupermodelsinbed(const mesh_record* mesh, int32_t v) {
   free_connected_distances();
-  size_t n = ananow->num_vertices > 0 ? (size_t)ananow->num_vertices : 1;
+  size_t n = mesh->num_vertices > 0 ? (size_t)mesh->num_vertices : 1;
   connection_dist = (float*)malloc(n * sizeof(float));
   connected = (int32_t*)malloc(n * sizeof(int32_t));
   if (!connection_dist || !connected) {
@@ -133,7 +132,7 @@ int threesupermodelsinbed(int32_t v) {
     connected[i] = -1;
   }
   mesh_busy_on();
-  walks_edge_distances(ananow, v, 0.0f, 0, maxnedge, connection_dist, connected);
+  walks_edge_distances(mesh, v, 0.0f, 0, maxnedge, connection_dist, connected);
   mesh_busy_off();
   return 0;
 }

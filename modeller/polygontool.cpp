@@ -8,6 +8,7 @@
 
 #include "mesh/polycycle.h"
 #include "mesh/polymesh.h"
+#include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/counts.h"
 #include "modeller/flatviews.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/dialog.h"
 #include "modeller/menus.h"
@@ -129,7 +130,9 @@ DATAFILE* qxdat_load(const char* path) {
 }
 
 // ---- library and pointer ------------------------------------------------------------------------
+// The message goes to the shell's screen, after the program's own screen is gone.
 [[noreturn]] static void setup_mode_failure(int w, int h, int depth) {
+  wb_restore_terminal();
   printf("Error setting video mode %dx%dx%d:\n%s\n", w, h, depth,
          allegro_error[0] ? allegro_error : "Unable to find a suitable graphics driver");
   fflush(stdout);

@@ -4,6 +4,7 @@
 #include "dos/path.h"
 #include "mesh/mesh.h"
 #include "mesh/trifile.h"
+#include "mesh/current.h"
 
 int save_undo() {
   mesh_record* m = mesh_ensure_current();

@@ -10,6 +10,7 @@
 #include "dos/console.h"
 #include "dos/path.h"
 #include "mesh/mesh.h"
+#include "mesh/current.h"
 #include "platform/modes.h"
 #include "platform/palettes.h"
 
@@ -49,6 +50,10 @@ bool wb_library_start() { return modes_library_start(); }
 void wb_after_mode_set() { modes_after_mode_set(); }
 bool wb_screen_on() { return modes_screen_on(); }
 void wb_flush() { con_flush(); }
+void wb_restore_terminal() {
+  if (con_wherex() != 1) con_putc('\n');
+  con_restore();
+}
 
 bool wb_host_path(const char* dospath, char* out, int size) {
   std::string host;

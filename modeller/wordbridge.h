@@ -29,5 +29,7 @@ bool wb_library_start();
 void wb_after_mode_set();
 bool wb_screen_on();
 void wb_flush();                  // console output written out
+// The console's line ended, its output written out, the terminal back as it was.
+void wb_restore_terminal();
 // Host path of a DOS path (relative to the current folder); false when unmapped.
 bool wb_host_path(const char* dospath, char* out, int size);

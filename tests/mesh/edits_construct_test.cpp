@@ -4,6 +4,7 @@
 #include "tests/mesh/mesh_fixture.h"
 #include "mesh/construct.h"
 #include "mesh/edges.h"
+#include "mesh/meshops.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The selection copy, the part copy, paste and duplicate.
 #include "tests/mesh/mesh_fixture.h"
 #include "mesh/copies.h"
+#include "mesh/current.h"
+#include "mesh/meshops.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST(MeshCopies, SelectionCopyHoldsSelectedVerticesInOrderAndWholeTrianglesRenum
 TEST(MeshCopies, PartCopySelectsTheWholePieceOfTheFirstEntry) {
   mesh_record* m = two_pieces({3, 5, 6});
   ananow = m;
-  mesh_record* c = transform_connected_selection_copy();
+  mesh_record* c = transform_connected_selection_copy(ananow);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(ed_selection(), (std::vector<int32_t>{0, 1, 2, 3}));
   EXPECT_EQ(c->num_vertices, 4);
@@ -61,7 +63,7 @@ TEST(MeshCopies, PartCopySelectsTheWholePieceOfTheFirstEntry) {
   EXPECT_NE(c->edges, nullptr);
   delete_mesh(c);
   select_clear();
-  EXPECT_EQ(transform_connected_selection_copy(), nullptr);
+  EXPECT_EQ(transform_connected_selection_copy(ananow), nullptr);
   ananow = nullptr;
   delete_mesh(m);
 }

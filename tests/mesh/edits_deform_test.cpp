@@ -7,6 +7,7 @@
 #include "mesh/deform.h"
 #include "mesh/edges.h"
 #include "mesh/pull.h"
+#include "mesh/current.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST(MeshPull, PullByEdgesWeighsByTheEdgePathAndStopsAtTheLimit) {
     mesh_record* c = clone_mesh(m);
     ananow = c;
     maxnedge = r.limit;
-    ASSERT_EQ(threesupermodelsinbed(0), 0);
+    ASSERT_EQ(threesupermodelsinbed(c, 0), 0);
     for (int32_t v = 0; v < c->num_vertices; v++)
       EXPECT_NEAR(connection_dist[v], r.dist[v], 1e-4) << "limit " << r.limit << " vertex " << v;
     pull_move_grabbed(c, 1, 0, 2, -1);

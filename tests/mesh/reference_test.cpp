@@ -10,6 +10,8 @@
 #include "mesh/meshops.h"
 #include "mesh/select.h"
 #include "mesh/trifile.h"
+#include "mesh/current.h"
+#include "mesh/geometry.h"
 #include "tests/mesh/mesh_fixture.h"
 #include "tests/mesh/plain_edges.h"
 
@@ -328,7 +330,7 @@ TEST(PlainReference, EdgeDistancesAreShortestPathsOfAtMostMaxnedgeMinusOneEdges)
     int32_t s = (int32_t)(rng() % (uint32_t)V);
     for (int32_t limit = 0; limit <= 7; limit++) {
       maxnedge = limit;
-      ASSERT_EQ(threesupermodelsinbed(s), 0);
+      ASSERT_EQ(threesupermodelsinbed(ananow, s), 0);
       std::vector<float> cd(V, -1.0f);
       std::vector<int32_t> cn(V, -1);
       if (limit > 0) plain_paths(m, s, 0.0f, 0, limit - 1, cd.data(), cn.data());
@@ -373,7 +375,7 @@ TEST(PlainReference, WalksAndComponents) {
     for (int32_t u = 0; u < n; u++)
       if (piece[u] == 1 && std::find(expect.begin(), expect.end(), u) == expect.end())
         expect.push_back(u);
-    ASSERT_EQ(select_connected_component(v), 0);
+    ASSERT_EQ(select_connected_component(ananow, v), 0);
     EXPECT_EQ(std::vector<int32_t>(unusual, unusual + num_selected), expect) << seed;
     int32_t w = (v + 1) % n;
     std::vector<int32_t> other(n, 0);
@@ -381,7 +383,7 @@ TEST(PlainReference, WalksAndComponents) {
     std::vector<int32_t> kept;
     for (int32_t u : expect)
       if (other[u] != 1) kept.push_back(u);
-    ASSERT_EQ(unselect_connected_component(w), 0);
+    ASSERT_EQ(unselect_connected_component(ananow, w), 0);
     EXPECT_EQ(std::vector<int32_t>(unusual, unusual + num_selected), kept) << seed;
     select_clear();
     ananow = nullptr;

@@ -8,6 +8,7 @@
 #include "mesh/edges.h"
 #include "mesh/meshops.h"
 #include "mesh/subdivide.h"
+#include "mesh/geometry.h"
 #include "tests/mesh/mesh_fixture.h"
 #include "tests/mesh/plain_edges.h"
 
