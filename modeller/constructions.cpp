@@ -9,13 +9,9 @@
 #include "mesh/select.h"
 #include "modeller/current.h"
 #include "modeller/alerts.h"
-#include "modeller/counts.h"
-#include "modeller/dialog.h"
-#include "modeller/flatviews.h"
 #include "modeller/menus.h"
 #include "modeller/paramdialog.h"
 #include "modeller/undo.h"
-#include "modeller/view3d.h"
 #include "modeller/refresh.h"
 
 int divide_selected_p = 0;
@@ -131,17 +127,14 @@ int do_reflect_selected() {
   int r = do_menu(reflect_menu, mouse_x, mouse_y);
   if (r < 0 || r > 2) return 0;
   reflect_selected(ananow, r);
-  redraw_constructions();
-  showalllondon();
+  refresh_flat_3d();
   return 0;
 }
 
 int business_is_rejuvenation() {
   if (!ananow) return 0;
   mesh_new_empty(ananow);
-  update_numbers();
-  redraw_constructions();
-  showalltheitems();
-  modeller_draw_objects(MD_VIEW_3D);
+  refresh_counts_flat_menus();
+  refresh_3d_panel();
   return 0;
 }

@@ -8,7 +8,6 @@
 #include "mesh/select.h"
 #include "mesh/current.h"
 #include "modeller/alerts.h"
-#include "modeller/counts.h"
 #include "modeller/paramdialog.h"
 #include "modeller/undo.h"
 #include "modeller/refresh.h"
@@ -105,7 +104,7 @@ int do_meld_coincident() {
   else
     meld_all_coincident_vertices(ananow, coincident_epsilon, deletes_esc_poll);
   waiting_done();
-  update_numbers();
+  refresh_counts();
   refresh_views();
   return 0;
 }

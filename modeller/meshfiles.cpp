@@ -13,7 +13,6 @@
 #include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/setup.h"
-#include "modeller/view3d.h"
 #include "modeller/wordbridge.h"
 #include "modeller/refresh.h"
 #include "platform/folders.h"
@@ -58,7 +57,7 @@ int load_tri() {
   refresh_full();
   if (bigactualsales) {
     for (float& a : m->r) a += 0.01f;
-    showalllondon();
+    refresh_3d();
   }
   return 0;
 }

@@ -5,6 +5,11 @@
 #include "modeller/flatviews.h"
 #include "modeller/view3d.h"
 
+void refresh_counts() { update_numbers(); }
+void refresh_flat() { redraw_constructions(); }
+void refresh_3d() { showalllondon(); }
+void refresh_3d_panel() { modeller_draw_objects(MD_VIEW_3D); }
+
 void refresh_full() {
   update_numbers();
   refresh_views();
@@ -13,7 +18,7 @@ void refresh_full() {
 
 void refresh_views() {
   redraw_constructions();
-  modeller_draw_objects(MD_VIEW_3D);
+  refresh_3d_panel();
 }
 
 void refresh_counts_flat_menus() {

@@ -5,7 +5,6 @@
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "modeller/current.h"
-#include "modeller/flatviews.h"
 #include "modeller/refresh.h"
 
 // Counts, flat views and the Edit menu's states.
@@ -33,20 +32,20 @@ int tabbedshiftselected() {
   mesh_record* m = mesh_ensure_current();
   if (num_selected == 0) return 0;
   select_step(m, (key_shifts & KB_SHIFT_FLAG) ? 1 : 0);
-  redraw_constructions();
+  refresh_flat();
   return 0;
 }
 
 int do_mark_selected() {
   mesh_ensure_current();
   mark_selected(1, '|');
-  redraw_constructions();
+  refresh_flat();
   return 0;
 }
 
 int do_unmark_selected() {
   mesh_ensure_current();
   mark_selected(~1, '&');
-  redraw_constructions();
+  refresh_flat();
   return 0;
 }
