@@ -13,6 +13,7 @@
 #include "mesh/meshops.h"
 #include "mesh/select.h"
 #include "mesh/trifile.h"
+#include "mesh/current.h"
 
 // An n x n grid of vertices, two triangles per cell, each flipped with probability 1/2.
 static void bench_grid(mesh_record* m, int n, uint32_t seed) {
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   snprintf(note, sizeof note, "%d selected", num_selected);
   rows.push_back({"invert (a third selected)", 0.1, s, note});
   select_clear();
-  s = bench_time([&] { r = select_connected_component(1234); });
+  s = bench_time([&] { r = select_connected_component(grid, 1234); });
   snprintf(note, sizeof note, "result %d, %d selected", r, num_selected);
   rows.push_back({"select connected component", 0.1, s, note});
   ananow = nullptr;

@@ -15,6 +15,7 @@
 #include "mesh/reduce.h"
 #include "mesh/select.h"
 #include "mesh/subdivide.h"
+#include "mesh/current.h"
 #include "tests/mesh/reduce_plain.h"
 
 // A closed torus of nu x nv quads (2 nu nv triangles), its tube rippled.
@@ -114,7 +115,7 @@ int main() {
   select_clear();
   add_to_selected(7, 0);
   t0 = std::chrono::steady_clock::now();
-  mesh_record* part = transform_connected_selection_copy();
+  mesh_record* part = transform_connected_selection_copy(ananow);
   int32_t k = part ? part->num_vertices : 0;
   int32_t rs = part ? SmoothSubdivide(part, 1.0f, 0, 0) : -9;
   int32_t rp = rs > 0 ? subdivide_replace_selected(ananow, part, k) : -9;

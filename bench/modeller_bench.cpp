@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include "bench/bench_mesh.h"
 #include "mesh/mesh.h"
+#include "mesh/current.h"
 #include "modeller/dialog.h"
 #include "modeller/flatviews.h"
 #include "modeller/setup.h"

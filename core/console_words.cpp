@@ -1,5 +1,4 @@
-// Text console words: colours, clearing, cursor, lines, paging, the small
-// graphics screen TXT2, and the console drawn on the graphics screen.
+// Text console words: colours, clearing, cursor, lines, paging.
 #include "core/korva.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
@@ -7,11 +6,8 @@
 #include "dos/command.h"
 #include "dos/path.h"
 #include "dos/textmode.h"
-#include "platform/gfxconsole.h"
-#include "platform/modes.h"
 #include <cstdio>
 #include <cstring>
-#include <allegro.h>
 
 // The page prompt of the paging words and the dictionary listings.
 const char* const TOUCH_SPACE_PROMPT = "                                 t o u c h   s p a c e  ";
@@ -25,12 +21,6 @@ void print_upto_zero(const uchar* t) {
   const uchar* z = (const uchar*)memchr(t + 1, 0, L);
   if (z) L = (int)(z - (t + 1));
   con_write((const char*)t + 1, L);
-}
-
-void cursor_from_flag() { con_setcursortype(solidcursorflag ? 1 : 2); }
-void standing_colours() {
-  con_textcolor(TEXTCOLOR);
-  con_textbackground(TEXTBACKGROUND);
 }
 
 // The paging key wait: true when the key is a blank.
@@ -70,10 +60,16 @@ void show_file(bool margin) {
 }  // namespace
 
 // ---- helpers other parts call ------------------------------------------------------------
+void cursor_from_flag() { con_setcursortype(solidcursorflag ? 1 : 2); }
+void standing_colours() {
+  con_textcolor(TEXTCOLOR);
+  con_textbackground(TEXTBACKGROUND);
+}
+
+// On the graphics screen only the screen is cleared, not the text screen under it.
 void clearscr() {
   if (landscape_on) {
-    if (modes_screen_on()) clear_bitmap(screen);
-    gfxcon_home();
+    if (con_gfx_clear_hook) con_gfx_clear_hook();
     con_gotoxy(1, 1);
   } else {
     con_clrscr();
@@ -126,7 +122,6 @@ void SUPERLUCKgotoxy() {
   int32_t row = pop_int();
   int32_t col = pop_int();
   con_gotoxy(col, row);
-  gfxcon_gotoxy(col, row);
 }
 
 void SUPERLUCKtextcolor() {
@@ -181,70 +176,6 @@ void SUPERLUCKl() {
 void SUPERLUCKmsecpause() {
   if (varstkptr < 10) return;
   clock_delay_us(varstk[varstkptr - 9]);
-}
-
-// ---- screens -----------------------------------------------------------------------------------
-void SUPERLUCKtxt() {
-  if (landscape_on) modes_library_down();
-  cursor_from_flag();
-  standing_colours();
-  con_clrscr();
-}
-
-void SUPERLUCKaffirmTXT() {
-  if (landscape_on) SUPERLUCKtxt();
-}
-
-void SUPERLUCKtxt_force() {
-  SUPERLUCKtxt();
-  dos_system("MODE K OK");
-  dos_system("MODE K OK");
-  con_clrscr();
-  pace_step();
-  con_clrscr();
-  clock_delay_ms(200);
-  cursor_from_flag();
-  standing_colours();
-  cursor_from_flag();
-}
-
-void SUPERLUCKtxt2() {
-  con_flush();
-  if (!modes_library_start()) {
-    lang_error("videocard?");
-    return;
-  }
-  gfxcon_detach();
-  set_color_depth(8);
-  if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) != 0) {
-    modes_library_down();            // graphics stay off: keys and output stay on the console
-    lang_error("videocard?");
-    return;
-  }
-  modes_after_mode_set();
-}
-
-void SUPERLUCKtxt2test() {
-  screensaver_enabled_now = 0;
-  SUPERLUCKtxt2();
-  out("TXT2TEST  This is\n");
-  out("a test of TXT2 mode. \n");
-  out("Game players like this!\n");
-  out("TXT mode allows \n");
-  out("is a safe base \n");
-  out("to work from. \n");
-  char line[256];
-  memset(line, 0, sizeof line);
-  kgets(line, 255);
-  out("\nThanks. \n");
-  out("Typed text is:\n");
-  line[255] = 0;
-  out(line);
-  out("\n");
-  memset(line, 0, sizeof line);
-  kgets(line, 255);
-  SUPERLUCKtxt();
-  screensaver_enabled_now = -1;
 }
 
 // ---- paging ------------------------------------------------------------------------------------

@@ -40,7 +40,6 @@ laddr warp_of(int64_t f) {
 }
 
 // Only the built-in entries and cell 1 of current function blocks are warp addresses.
-void refuse_perform() { lang_error("    NOT A WARP ADDRESS: NOTHING PERFORMED.  "); }
 void refuse_change() { lang_error("    NOT A WARP ADDRESS: NOTHING CHANGED.  "); }
 
 // The page break of the listings; false when the key ends the listing.
@@ -152,11 +151,8 @@ void SUPERLUCKfuncnum2warpaddress() {
 
 // ---- performing by warp address ------------------------------------------------------------
 void SUPERLUCKhyperconnect() {
-  if (morenow < 1) return;
-  laddr w = pop_int();
-  if (w <= 0) return;
-  if (!is_warp_address(w)) { refuse_perform(); return; }
-  dothis(w);
+  laddr w = pop_warp_address();
+  if (w) dothis(w);
 }
 void SUPERLUCKh() { SUPERLUCKhyperconnect(); }
 void SUPERLUCKwarp() { SUPERLUCKhyperconnect(); }

@@ -100,6 +100,10 @@ void dothis(laddr warp);
 void perform_from_loop(laddr warp);
 // True when warp is a real warp address: a dictionary entry or cell 1 of a current function.
 bool is_warp_address(laddr warp);
+// The warp words' operand, popped: the top text as a warp address. 0 when there is
+// nothing to perform: no text, a number not above 0, or a bad address (refused with
+// its message and the reset).
+laddr pop_warp_address();
 // True when pc is a body cell of a live compiled function (the walk's own rule for
 // cells it cannot trust); *b receives the block.
 struct BlockInfo;
@@ -196,6 +200,9 @@ void chichitelln(const uchar* t);        // message, then reset
 void lang_error(const char* msg);        // telln(msg) then chichi()
 void chichitell(const uchar* t);         // message, then minichichi()
 void maxichichitell(const uchar* t);     // as chichitelln
+// The error reset's step for the modeller's mesh (forgets it with its selection);
+// the modeller installs it.
+extern void (*reset_mesh_hook)();
 
 // ---- compiler (core/compiler.cpp) ---------------------------------------------------------------
 // A new entry in the table of defined functions, named by a folded text, without a
@@ -267,5 +274,7 @@ extern int TEXTCOLOR, TEXTBACKGROUND;
 extern int solidcursorflag;
 
 // ---- console words (core/console_words.cpp) --------------------------------------------------------
+void cursor_from_flag();                  // the cursor shape of solidcursorflag
+void standing_colours();                  // TEXTCOLOR on TEXTBACKGROUND
 void clearscr();                         // the graphics screen (to colour 0, cursor 1,1) or the text screen
 extern const char* const TOUCH_SPACE_PROMPT;   // the page prompt of the paging words and listings

@@ -3,7 +3,6 @@
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 #include "dos/console.h"
-#include <allegro.h>
 
 char textcursorchar = (char)0xB2;
 char landscapecursorchar = (char)0xDB;
@@ -19,14 +18,12 @@ static int le_end;               // its end flag
 static int le_key;               // the last key
 static int pending_key = -1;     // a key taken by a timed wait, not yet read
 
-static bool gfx_keys() { return landscape_on && keyboard_driver; }
-
 void cupdate() { textcursorchar = landscape_on ? landscapecursorchar : textscapecursorchar; }
 
+// Keys come from the console, which reads the graphics window while it is on.
 int xkbhit() {
   cupdate();
   if (pending_key >= 0) return 1;
-  if (gfx_keys()) return keypressed();
   return con_kbhit();
 }
 
@@ -37,25 +34,13 @@ int xgetch() {
     pending_key = -1;
     return k;
   }
-  if (gfx_keys()) {
-    con_flush();   // what was written shows before the wait
-    int code = readkey();
-    readkey_full = code;
-    readkey_shifts = key_shifts;
-    if (readkey_shifts & 4) return 0;
-    return code & 0xff;
-  }
   return con_getch() & 0xff;
 }
 
 void xclear_keybuf() {
   cupdate();
   pending_key = -1;
-  if (gfx_keys()) {
-    clear_keybuf();
-    return;
-  }
-  while (con_kbhit()) con_getch();
+  con_clear_keys();
 }
 
 void xgotoxy(int col, int row) {
@@ -71,13 +56,6 @@ static void glyph_back() {
 // Waits up to ms for a key and leaves it waiting; true when one came.
 static bool wait_key_ms(int64_t ms) {
   if (ms < 1) ms = 1;
-  if (gfx_keys()) {
-    for (int64_t waited = 0; waited < ms; waited += 10) {
-      if (keypressed()) return true;
-      clock_delay_ms(10);
-    }
-    return keypressed();
-  }
   int k = con_getch_timeout((int)ms);
   if (k < 0) return false;
   pending_key = k;
@@ -154,9 +132,3 @@ void SUPERLUCKfkeyctrl() { push_truth((readkey_shifts & 2) != 0); }
 void SUPERLUCKfkeyalt() { push_truth((readkey_shifts & 4) != 0); }
 void SUPERLUCKfkeyshift() { push_truth((readkey_shifts & 1) != 0); }
 void SUPERLUCKclear_keybuf() { xclear_keybuf(); }
-
-void SUPERLUCKmmotion() {
-  int x = 0, y = 0;
-  if (landscape_on && mouse_driver) get_mouse_mickeys(&x, &y);
-  push_truth(x != 0 || y != 0);
-}

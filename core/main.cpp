@@ -200,6 +200,7 @@ int korva_main(int argc, char** argv) {
   sigemptyset(&only_int);
   sigaddset(&only_int, SIGINT);
   sigprocmask(SIG_SETMASK, &only_int, &saved_sigmask);
+  signal(SIGXFSZ, SIG_IGN);  // a file size limit fails the write, the save reports it
   // 4.-8.
   a_long_remark = 0;
   a_remark = 0;

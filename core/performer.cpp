@@ -3,9 +3,13 @@
 // One loop walks every level of nesting of defined functions; the machine it
 // keeps is the one programs can see: every performed cell pushes its own address
 // on the return stack and raises the simple stack pointer by 11 while its routine
-// runs. The loop keeps pc and the two stack pointers in locals and writes them
-// back before, and reloads them after, every word function it calls. Words that
-// perform a word come back in through dothis.
+// runs. The loop keeps pc and the two stack pointers in locals. A word of kind 0 in
+// core/wordtable.inc cannot see that machine, so it is called lean: the pointers
+// stay in the locals, and only the slot above the return stack's top receives the
+// cell, as the full call would leave it. Every other word gets the pointers written
+// back before, and reloaded after, its call. Words that perform a word come back in
+// through dothis, except the warp words given a compiled function: the loop goes
+// into that function itself, with the same entries and levels as through dothis.
 //
 // Cells laid by the compiler were checked when their definition closed, so they
 // are read without checks. A continuation taken from a return entry that is not
@@ -37,6 +41,7 @@ struct Level {
   int32_t exp_rsp;        // where the calling cell's entry should be at the finish
   laddr exp_cell;         // the calling cell
   bool caller_trusted;    // whether the caller's walk read its cells unchecked
+  bool warp;              // entered by a warp word's cell, in place of dothis and a walk
 };
 Level lv[LEVEL_CAP + 2];
 int perf_level = 0;       // nesting of walks and dothis, across every entry
@@ -89,6 +94,26 @@ inline bool pop_truth() {
   return yes;
 }
 
+// Entry n's kind in core/wordtable.inc (the dictionary registers the list in order);
+// an entry past the list gets the full protocol.
+enum { K_LEAN = 0, K_FULL = 3, K_WARP = 4 };
+struct EntryKinds {
+  uint8_t k[BASICS + 1];
+  EntryKinds() {
+    static const uint8_t listed[] = {
+#define WORD(name, fn, kind) kind,
+#define SAMEWORD WORD
+#include "core/wordtable.inc"
+#undef SAMEWORD
+#undef WORD
+    };
+    static_assert(sizeof listed < BASICS, "the word list fits the dictionary");
+    for (int n = 0; n <= BASICS; n++) k[n] = K_FULL;
+    for (size_t i = 0; i < sizeof listed; i++) k[i + 1] = listed[i];
+  }
+};
+const EntryKinds entry_kind;
+
 // Function blocks the compiler checked when their definition closed.
 std::vector<uint64_t> verified;
 const uint64_t* vbits = nullptr;   // verified's words and their count, read by the walk
@@ -113,7 +138,7 @@ void walk(laddr W) {
   }
   const int base = perf_level;
   perf_level++;
-  lv[perf_level] = Level{-1, 0, true};
+  lv[perf_level] = Level{-1, 0, true, false};
 
   static void* const table[32] = {
       &&bad,     &&r_prim,   &&r_start,  &&r_var,    &&r_var,     &&r_finish, &&r_jump, &&r_maybe,
@@ -152,20 +177,46 @@ void walk(laddr W) {
 #define OPERANDS(k) do { if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; } while (0)
 // a fixed routine is only ever reached through its own item
 #define OWN(a) do { if (item != (a)) goto bad; } while (0)
+// kept small, so that every routine ends in a jump of its own
 #define DISPATCH()                                                           \
   do {                                                                       \
-    if (__builtin_expect(trusted, 1)) item = *Q(pc);                         \
-    else if (!(item = checked_cell(pc, &cend))) goto bad;                    \
+    if (__builtin_expect(!trusted, 0)) goto checked_dispatch;                \
+    item = *Q(pc);                                                           \
     it = Q(item);                                                            \
     goto* table[(uint32_t)it[0] & 31];                                       \
   } while (0)
 
   DISPATCH();
 
+checked_dispatch:
+  if (!(item = checked_cell(pc, &cend))) goto bad;
+  it = Q(item);
+  goto* table[(uint32_t)it[0] & 31];
+
 r_finish: {
   OWN(FIN);
   Level& L = lv[perf_level];
   laddr r = rs[rsp];
+  if (L.warp) {
+    // the function a warp word went into ends: as its walk would return to dothis,
+    // dothis to the warp word and the warp word to this loop
+    rsp = rsp > 0 ? rsp - 1 : 0;
+    laddr back = (laddr)((uint32_t)r + 4);
+    if (back != 0) back = r;
+    perf_level -= 2;
+    sp -= 11;
+    if (sp < 0) sp = 0;
+    performingaddress = back;
+    if (back == 0) goto halt;
+    pc = L.exp_cell;
+    trusted = L.caller_trusted;
+    if (rsp == L.exp_rsp && rs[rsp] == pc) {
+      rsp--;
+      pc += 4;
+      DISPATCH();
+    }
+    goto moved;
+  }
   bool match = rsp == L.exp_rsp && r == L.exp_cell;
   if (perf_level == base + 1) {            // this entry's outermost walk ends
     perf_level = base;
@@ -197,12 +248,49 @@ r_prim: {
   if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  const uint8_t kind = entry_kind.k[n];
+  performingaddress = item + 4;
+  if (__builtin_expect(kind == K_LEAN, 1)) {
+    rs[rsp + 1] = pc;
+    f();
+    if (__builtin_expect(performingaddress != 0, 1)) {
+      pc += 4;
+      DISPATCH();
+    }
+    // the word ran the reset: take the pointers it left
+    rsp = returnstackptr;
+    sp = simplestkptr - 11;
+    if (sp < 0) sp = 0;
+    goto halt;
+  }
   rs[++rsp] = pc;
   const int mine = rsp;
   returnstackptr = rsp;
   simplestkptr = view;
-  performingaddress = item + 4;
-  f();
+  if (kind == K_WARP) {
+    laddr w = pop_warp_address();
+    if (performingaddress == 0) goto stopped;  // refused: the reset ran
+    if (w == 0) {                              // nothing to perform
+      rsp--;
+      pc += 4;
+      DISPATCH();
+    }
+    if (!is_verified(w)) goto through_dothis;
+    // dothis and the walk of w, without leaving this loop
+    if (rsp + 1 >= RETURNSTK_SLOTS || perf_level >= LEVEL_CAP) FAIL(MSG_RS_FULL);
+    rs[++rsp] = item + 4;
+    if (perf_level + 1 >= LEVEL_CAP) FAIL(MSG_RS_FULL);
+    lv[++perf_level] = Level{-1, 0, false, false};
+    lv[++perf_level] = Level{mine, pc, trusted, true};
+    sp = view;
+    pc = w + 4;
+    trusted = true;
+    DISPATCH();
+  through_dothis:
+    dothis(w);
+  } else {
+    f();
+  }
   rsp = returnstackptr;
   sp = simplestkptr - 11;
   if (sp < 0) sp = 0;
@@ -213,6 +301,10 @@ r_prim: {
     pc += 4;
     DISPATCH();
   }
+  goto moved;
+}
+moved: {
+  // the word left another return entry on top: go on after the cell it names
   if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
   laddr r = rs[rsp];
   trusted = false;
@@ -227,7 +319,7 @@ r_start: {
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
   rs[++rsp] = pc;
   perf_level++;
-  lv[perf_level] = Level{rsp, pc, trusted};
+  lv[perf_level] = Level{rsp, pc, trusted, false};
   sp = view;
   pc = item + 4;
   trusted = is_verified(item);
@@ -400,7 +492,9 @@ halt:
   // performingaddress 0: every level of this entry stops; each lowers the
   // simple stack pointer by 11 as it returns
   {
+    // a level a warp word went into stands for two, of which only the walk lowers
     int levels = perf_level - base - 1;
+    for (int l = base + 2; l <= perf_level; l++) levels -= lv[l].warp;
     int64_t v = (int64_t)sp - 11 * (int64_t)levels;
     sp = v < 0 ? 0 : (int)v;
   }
@@ -470,6 +564,17 @@ bool is_warp_address(laddr w) {
   BlockInfo b;
   if (!arena_find(w, &b) || b.kind != BK_FUNCTION) return false;
   return u == (uint32_t)b.start + 4 && arena_is_code(w);
+}
+
+laddr pop_warp_address() {
+  if (morenow < 1) return 0;
+  laddr w = pop_int();
+  if (w <= 0) return 0;
+  if (!is_warp_address(w)) {
+    fail(MSG_BAD_WARP);
+    return 0;
+  }
+  return w;
 }
 
 void perform_from_loop(laddr warp) {

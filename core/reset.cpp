@@ -3,7 +3,6 @@
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 #include "dos/speaker.h"
-#include "mesh/mesh.h"
 
 static void empty_all_stacks() {
   while (morenow > 0) pop_drop();
@@ -16,10 +15,7 @@ static void empty_all_stacks() {
   preset_simplestk();
 }
 
-static void apply_colours() {
-  con_textcolor(TEXTCOLOR);
-  con_textbackground(TEXTBACKGROUND);
-}
+void (*reset_mesh_hook)() = nullptr;
 
 // Compile mode off; the open definition's number is given back only when a
 // definition was really opened (not while only its name is awaited), and never
@@ -41,13 +37,13 @@ void chichi() {
   compfast = -1;
   comppausedalittle = 30;
   // 2. the modeller's mesh, and its selection with it
-  mesh_forget_current();
+  if (reset_mesh_hook) reset_mesh_hook();
   riorunthis = 0;
   colorizingway = 2;
   // 3. green on black
   TEXTCOLOR = 2;
   TEXTBACKGROUND = 0;
-  apply_colours();
+  standing_colours();
   // 4. the rest of the line, the remarks
   if (textline) textline[0] = 0;
   if (nextword) nextword[0] = 0;
@@ -87,8 +83,8 @@ void chichi() {
 void minichichi() {
   TEXTCOLOR = 2;
   TEXTBACKGROUND = 0;
-  apply_colours();
-  con_setcursortype(solidcursorflag ? 1 : 2);
+  standing_colours();
+  cursor_from_flag();
   if (textline) textline[0] = 0;
   if (nextword) nextword[0] = 0;
   if (nextwordcf) nextwordcf[0] = 0;

@@ -2,6 +2,7 @@
 #include "dos/builtins.h"
 #include "dos/console.h"
 #include "dos/path.h"
+#include "dos/replacefile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -246,12 +247,8 @@ int cmd_copy(const std::vector<std::string>& names, Sink& out) {
       std::string mapped;
       if (dos_to_host((names.size() > 1 ? names[1] : std::string(".")) + "\\" + s, &mapped)) to = mapped;
       if (same_file(from, to)) { out.put("File cannot be copied onto itself\n"); continue; }
-      std::string tmp = to + ".korva-copy";
-      FILE* f = fopen(tmp.c_str(), "wb");
-      bool ok = f && copy_into(from, f);
-      if (f && fclose(f) != 0) ok = false;
-      if (ok && rename(tmp.c_str(), to.c_str()) == 0) copied++;
-      else unlink(tmp.c_str());
+      replace_file file;
+      if (replace_begin(&file, to) && replace_end(&file, copy_into(from, file.raw))) copied++;
     }
   } else {
     // one target: several sources are joined, as DOS does
@@ -260,13 +257,11 @@ int cmd_copy(const std::vector<std::string>& names, Sink& out) {
         out.put("File cannot be copied onto itself\n        0 file(s) copied\n");
         return 1;
       }
-    std::string tmp = dst + ".korva-copy";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    bool ok = f != nullptr;
-    for (const std::string& s : srcs) if (ok && !copy_into(folder + "/" + s, f)) ok = false;
-    if (f && fclose(f) != 0) ok = false;
-    if (ok && rename(tmp.c_str(), dst.c_str()) == 0) copied = 1;
-    else { unlink(tmp.c_str()); out.put("Cannot make file\n"); }
+    replace_file file;
+    bool ok = replace_begin(&file, dst);
+    for (const std::string& s : srcs) if (ok && !copy_into(folder + "/" + s, file.raw)) ok = false;
+    if (replace_end(&file, ok)) copied = 1;
+    else out.put("Cannot make file\n");
   }
   out.put(pad(std::to_string(copied), 9, true) + " file(s) copied\n");
   return copied ? 0 : 1;

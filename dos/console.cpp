@@ -17,6 +17,8 @@ void (*con_gfx_write_hook)(const char* s, size_t n) = nullptr;
 void (*con_gfx_clear_hook)() = nullptr;
 int (*con_gfx_kbhit_hook)() = nullptr;
 int (*con_gfx_getch_hook)() = nullptr;
+void (*con_gfx_clear_keys_hook)() = nullptr;
+void (*con_gfx_gotoxy_hook)(int col, int row) = nullptr;
 void (*con_eof_handler)() = nullptr;
 
 namespace {
@@ -256,6 +258,7 @@ void con_highvideo() { g_attr |= 0x08; }
 int con_textattr() { return g_attr; }
 
 void con_gotoxy(int col, int row) {
+  if (con_gfx_gotoxy_hook) con_gfx_gotoxy_hook(col, row);
   if (col < 1 || col > SCREEN_COLS || row < 1 || row > SCREEN_ROWS) return;
   g_col = col - 1; g_row = row - 1;
 }
@@ -364,5 +367,9 @@ int con_getch_timeout(int ms) {
 }
 
 void con_clear_keys() {
+  if (con_gfx_clear_keys_hook) {
+    con_gfx_clear_keys_hook();
+    return;
+  }
   while (con_kbhit()) con_getch();
 }

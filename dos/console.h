@@ -57,6 +57,8 @@ extern void (*con_gfx_write_hook)(const char* s, size_t n);
 extern void (*con_gfx_clear_hook)();
 extern int (*con_gfx_kbhit_hook)();
 extern int (*con_gfx_getch_hook)();
+extern void (*con_gfx_clear_keys_hook)();          // the window's key buffer emptied
+extern void (*con_gfx_gotoxy_hook)(int col, int row);  // its cursor moved (its own bounds)
 
 // What ends the program when standard input ends (the normal exit sequence).
 extern void (*con_eof_handler)();

@@ -246,6 +246,21 @@ FILE* dos_fopen(const char* dospath, const char* mode) {
   return textmode_stream(raw, m[0]);
 }
 
+FILE* dos_replace_open(const char* dospath, bool text, replace_file* r) {
+  std::string host;
+  if (!dospath || !dos_to_host(dospath, &host) || is_dir_host(host) || !replace_begin(r, host)) return nullptr;
+  if (!text) return r->out;
+  FILE* t = textmode_stream(r->raw, 'w');
+  if (!t) {                         // raw is closed already
+    r->raw = r->out = nullptr;
+    unlink(r->temp.c_str());
+    r->temp.clear();
+    return nullptr;
+  }
+  r->out = t;
+  return t;
+}
+
 bool dos_remove(const char* dospath) {
   std::string host;
   if (!dospath || !dos_to_host(dospath, &host)) return false;
@@ -269,11 +284,13 @@ bool dos_read_lines(const char* dospath, std::vector<std::string>* lines) {
 }
 
 bool dos_write_lines(const char* dospath, const std::vector<std::string>& lines, bool append) {
-  FILE* f = dos_fopen(dospath, append ? "ab" : "wb");
+  replace_file r;
+  FILE* f = append ? dos_fopen(dospath, "ab") : dos_replace_open(dospath, false, &r);
   if (!f) return false;
   bool ok = true;
   for (const std::string& l : lines)
     if (!textmode_write_line(f, l)) ok = false;
+  if (!append) return replace_end(&r, ok);
   if (fclose(f) != 0) ok = false;
   return ok;
 }

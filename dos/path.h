@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "dos/replacefile.h"
 
 void path_init();                        // reads KORVA871_C, KORVA871_D, ...; resets current folders
 bool drive_exists(char letter);
@@ -18,11 +19,16 @@ std::string host_drive_root(char letter);
 // A mode without 'b' (and without '+') is DOS text mode: reading turns CR LF into
 // LF, writing turns LF into CR LF. With 'b' the bytes pass unchanged.
 FILE* dos_fopen(const char* dospath, const char* mode);
+// Starts replacing the whole file at dospath (dos/replacefile.h): the stream to write,
+// in DOS text mode or binary, or nullptr when the path is unmapped, a folder or the
+// temporary file cannot be made. replace_end then puts it in place or drops it.
+FILE* dos_replace_open(const char* dospath, bool text, replace_file* r);
 bool dos_remove(const char* dospath);
 bool dos_exists(const char* dospath);
 // Reads a text file's lines; CR LF, LF and CR all end a line.
 bool dos_read_lines(const char* dospath, std::vector<std::string>* lines);
-// Writes lines ending in CR LF, as DOS programs expect.
+// Writes lines ending in CR LF, as DOS programs expect; a whole file is replaced
+// only when all of it was written.
 bool dos_write_lines(const char* dospath, const std::vector<std::string>& lines, bool append);
 // The host folder of the current drive's current folder.
 std::string host_current_folder();

@@ -1,14 +1,46 @@
 // DOS text files: line ends read and written the DOS way.
 #include "dos/textmode.h"
+#include <cstring>
 
-int textmode_getc(FILE* f) {
-  int c = getc_unlocked(f);
+namespace {
+
+// The text-mode rule over a source of bytes: CR LF is one '\n', a lone CR stays.
+template <class Source>
+int textmode_fold(Source& s) {
+  int c = s.get();
   if (c == '\r') {
-    int next = getc_unlocked(f);
+    int next = s.get();
     if (next == '\n') return '\n';
-    if (next != EOF) ungetc(next, f);
+    if (next != EOF) s.unget(next);
   }
   return c;
+}
+
+struct file_source {
+  FILE* f;
+  int get() { return getc_unlocked(f); }
+  void unget(int c) { ungetc(c, f); }
+};
+
+// The raw bytes of a reader; a byte put back is still in the block.
+struct block_source {
+  textmode_reader* r;
+  int get() {
+    if (r->pos == r->len) {
+      r->len = r->f ? fread(r->buf, 1, sizeof r->buf, r->f) : 0;
+      r->pos = 0;
+      if (r->len == 0) return EOF;
+    }
+    return r->buf[r->pos++];
+  }
+  void unget(int) { r->pos--; }
+};
+
+}  // namespace
+
+int textmode_getc(FILE* f) {
+  file_source s{f};
+  return textmode_fold(s);
 }
 
 bool textmode_putc(int c, FILE* f) {
@@ -35,6 +67,54 @@ void textmode_read_lines(FILE* f, std::vector<std::string>* lines, int stop) {
     }
   }
   if (have) lines->push_back(cur);
+}
+
+bool textmode_open(textmode_reader* r, const char* path) {
+  r->f = path ? fopen(path, "rb") : nullptr;
+  r->pos = r->len = 0;
+  r->back = -1;
+  return r->f != nullptr;
+}
+
+void textmode_close(textmode_reader* r) {
+  if (r->f) fclose(r->f);
+  r->f = nullptr;
+}
+
+int textmode_next(textmode_reader* r) {
+  if (r->back >= 0) {
+    int c = r->back;
+    r->back = -1;
+    return c;
+  }
+  block_source s{r};
+  return textmode_fold(s);
+}
+
+void textmode_back(textmode_reader* r, int c) { r->back = c; }
+
+size_t textmode_read_line(textmode_reader* r, char* line, size_t size) {
+  size_t n = 0;
+  if (size == 0) return 0;
+  while (n + 1 < size) {
+    if (r->back < 0 && r->pos < r->len) {
+      // the plain characters before the next line end, straight from the block
+      const unsigned char* p = r->buf + r->pos;
+      size_t m = r->len - r->pos, k = 0;
+      if (m > size - 1 - n) m = size - 1 - n;
+      while (k < m && p[k] != '\n' && p[k] != '\r') k++;
+      memcpy(line + n, p, k);
+      n += k;
+      r->pos += k;
+      if (k == m) continue;
+    }
+    int c = textmode_next(r);
+    if (c == EOF) break;
+    line[n++] = (char)c;
+    if (c == '\n' || c == '\r') break;
+  }
+  line[n] = 0;
+  return n;
 }
 
 namespace {

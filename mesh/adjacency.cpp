@@ -1,5 +1,6 @@
 // Indexes over a mesh's triangles: pair hash, side lists, vertex-to-triangle lists.
 #include "mesh/adjacency.h"
+#include <cassert>
 
 static uint64_t adj_key(int32_t a, int32_t b) {
   uint32_t lo = (uint32_t)(a < b ? a : b), hi = (uint32_t)(a < b ? b : a);
@@ -22,6 +23,7 @@ void adj_map_init(adj_pair_map* m, size_t expected) {
   m->vals.assign(cap, -1);
   m->mask = cap - 1;
   m->count = 0;
+  assert((cap & m->mask) == 0);
 }
 
 static void adj_map_grow(adj_pair_map* m) {
@@ -56,6 +58,7 @@ int32_t adj_map_get(const adj_pair_map* m, int32_t a, int32_t b) {
 int32_t* adj_map_slot(adj_pair_map* m, int32_t a, int32_t b, int32_t fresh, int* created) {
   if (m->vals.empty()) adj_map_init(m, 16);
   if ((size_t)(m->count + 1) * 2 > m->vals.size()) adj_map_grow(m);
+  assert(fresh >= 0 && (size_t)m->count < m->vals.size() / 2);
   uint64_t k = adj_key(a, b);
   uint64_t h = adj_hash(k) & m->mask;
   while (m->vals[h] >= 0) {
@@ -90,6 +93,8 @@ static int32_t adj_side_put(adj_side_index* s, int32_t a, int32_t b, int32_t ind
   int32_t* slot = adj_map_slot(&s->map, a, b, (int32_t)s->head.size(), &created);
   int32_t list = *slot;
   int32_t node = (int32_t)s->node_tri.size();
+  assert(s->head.size() == s->tail.size() && s->node_next.size() == s->node_tri.size());
+  assert(created ? (size_t)list == s->head.size() : list >= 0 && (size_t)list < s->head.size());
   if (created) {
     s->head.push_back(node);
     s->tail.push_back(node);
@@ -119,6 +124,7 @@ void adj_side_build(adj_side_index* s, const mesh_record* mesh) {
 
 int32_t adj_side_first(const adj_side_index* s, int32_t a, int32_t b) {
   int32_t list = adj_map_get(&s->map, a, b);
+  assert(list < (int32_t)s->head.size());
   return list < 0 ? -1 : s->head[list];
 }
 
@@ -147,4 +153,7 @@ void adj_vertex_build(adj_vertex_tris* a, const mesh_record* mesh) {
   a->tris.assign((size_t)a->start[nv], 0);
   std::vector<int32_t> fill(a->start.begin(), a->start.end() - 1);
   each_distinct_corner(mesh, [&](int32_t v, int32_t i) { a->tris[(size_t)fill[v]++] = i; });
+#ifndef NDEBUG
+  for (int32_t v = 0; v < nv; v++) assert(fill[v] == a->start[(size_t)v + 1]);
+#endif
 }

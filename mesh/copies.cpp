@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "mesh/select.h"
+#include "mesh/meshops.h"
 
 static bool copies_selected_triangle(const mesh_triangle& t, int32_t* a, int32_t* b, int32_t* c) {
   return triangle_in_selected(&t, a, b, c) != 0;
@@ -63,12 +64,11 @@ mesh_record* copy_selected_to_new_mesh(const mesh_record* mesh) {
   return copy;
 }
 
-mesh_record* transform_connected_selection_copy() {
-  mesh_record* mesh = ananow;
+mesh_record* transform_connected_selection_copy(mesh_record* mesh) {
   if (!mesh || num_selected <= 0) return nullptr;
   int32_t first = unusual[0];
   select_clear();
-  select_connected_component(first);
+  select_connected_component(mesh, first);
   mesh_record* copy =
       copies_alloc(mesh, mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size);
   if (!copy) return nullptr;

@@ -10,10 +10,10 @@
 // whose three corners are selected (in their order, corners renumbered to selection
 // positions, orient 0); capacities n + 1 and t + 1. Null when nothing is selected.
 mesh_record* copy_selected_to_new_mesh(const mesh_record* mesh);
-// On the current mesh: replaces the selection by the connected part of its first entry
-// (ascending) and returns a copy of it at the modeller's full capacities; null when
-// there is no mesh, nothing is selected or the record cannot be had.
-mesh_record* transform_connected_selection_copy();
+// Replaces the selection by the connected part of its first entry (ascending) and
+// returns a copy of it at the modeller's full capacities; null when there is no mesh,
+// nothing is selected or the record cannot be had.
+mesh_record* transform_connected_selection_copy(mesh_record* mesh);
 
 // Appends the clipboard to the mesh and selects the pasted vertices in order.
 // 0, or -1 (vertices) / -2 (triangles) would not fit: nothing changes.

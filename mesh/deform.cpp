@@ -5,8 +5,10 @@
 #include <ctime>
 #include <new>
 
+#include "mesh/copies.h"
 #include "mesh/matrixf.h"
 #include "mesh/select.h"
+#include "mesh/geometry.h"
 
 static const double deform_pi = 3.14159265358979323846;
 
@@ -167,4 +169,18 @@ void bend_mesh(mesh_record* mesh, float angle, const float p1[3], const float n[
     q.y = p1[1] + ry;
     q.z = p1[2] + rz;
   });
+}
+
+int32_t perturb_selected(mesh_record* mesh, float amount, int32_t seed) {
+  mesh_record* copy = copy_selected_to_new_mesh(mesh);
+  if (!copy) return 0;
+  perturb_mesh(copy, amount, seed);
+  for (int32_t p = 0; p < num_selected && p < copy->num_vertices; p++) {
+    mesh_vertex& q = mesh->vertices[unusual[p]];
+    q.x = copy->vertices[p].x;
+    q.y = copy->vertices[p].y;
+    q.z = copy->vertices[p].z;
+  }
+  delete_mesh(copy);
+  return 1;
 }

@@ -13,6 +13,9 @@ void around_point_mesh(mesh_record* mesh, const float p[3], float c, float a, fl
 // square root of its triangles' area. seed -1 seeds the generator with the time.
 // Returns 1, or 0 when its work tables cannot be had (nothing moves).
 int32_t perturb_mesh(mesh_record* mesh, float amount, int32_t seed);
+// The same on the selected part alone (its triangles those with three selected
+// corners): 0 when nothing is selected or the copy cannot be had, else 1.
+int32_t perturb_selected(mesh_record* mesh, float amount, int32_t seed);
 // x and z scaled by 1 + scale sin(2 pi freq y + phase).
 void wave_mesh(mesh_record* mesh, float scale, float freq, float phase, int32_t selected_only);
 // Waves along the axis. Returns 0 (nothing changes) when the axis is zero, else 1.

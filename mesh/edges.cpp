@@ -2,6 +2,7 @@
 #include "mesh/edges.h"
 #include "mesh/adjacency.h"
 #include "mesh/geometry.h"
+#include <cassert>
 
 int make_edge_list(mesh_record* mesh) {
   mesh->num_edges = 0;
@@ -17,6 +18,7 @@ int make_edge_list(mesh_record* mesh) {
       int created;
       int32_t* slot = adj_map_slot(&map, s[0], s[1], mesh->num_edges, &created);
       if (!created) {
+        assert(*slot >= 0 && *slot < mesh->num_edges);
         mesh_edge& e = mesh->edges[*slot];
         if (e.tri1 != -1) result = 0;
         e.tri1 = i;

@@ -1,12 +1,14 @@
 #include "mesh/meld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "mesh/select.h"
 #include "mesh/transforms.h"
+#include "mesh/meshops.h"
 
 // ---------------------------------------------------------------------------------------
 // Small predicates
@@ -75,6 +77,7 @@ static void meld_finish(mesh_record* mesh, const std::vector<uint8_t>& alive,
     tr.corner0 = (*new_index)[tr.corner0];
     tr.corner1 = (*new_index)[tr.corner1];
     tr.corner2 = (*new_index)[tr.corner2];
+    assert(tr.corner0 >= 0 && tr.corner1 >= 0 && tr.corner2 >= 0);  // corners moved to keepers
   }
   for (int32_t v = 0; v < nv; v++)
     if (alive[v]) mesh->vertices[(*new_index)[v]] = mesh->vertices[v];
@@ -89,7 +92,10 @@ int32_t meld_selected(mesh_record* mesh) {
   selected_CG(mesh, mean);
   const int32_t keep = unusual[0];
   std::vector<uint8_t> alive(nv > 0 ? nv : 1, 1);
-  for (int32_t p = 1; p < n; p++) alive[unusual[p]] = 0;
+  for (int32_t p = 1; p < n; p++) {
+    assert(unusual[p] >= 0 && unusual[p] < nv);
+    alive[unusual[p]] = 0;
+  }
   for (int32_t t = 0; t < mesh->num_triangles; t++) {
     mesh_triangle& tr = mesh->triangles[t];
     if (!alive[tr.corner0]) tr.corner0 = keep;
@@ -176,6 +182,7 @@ static void meld_setup(meld_state& s, mesh_record* mesh, float eps) {
     const int32_t c[3] = {tr.corner0, tr.corner1, tr.corner2};
     for (int k = 0; k < 3; k++) {
       int32_t node = 3 * t + k, v = c[k];
+      assert(v >= 0 && v < nv);
       if (s.tail[v] < 0) s.head[v] = node;
       else s.next[s.tail[v]] = node;
       s.tail[v] = node;
@@ -232,6 +239,9 @@ static void meld_setup(meld_state& s, mesh_record* mesh, float eps) {
   s.cell_end.assign(s.cell_start.begin(), s.cell_start.end() - 1);
   for (int32_t v = 0; v < nv; v++)
     if (cell_of[v] >= 0) s.cell_items[s.cell_end[cell_of[v]]++] = v;
+#ifndef NDEBUG
+  for (int32_t c = 0; c < cells; c++) assert(s.cell_end[c] == s.cell_start[c + 1]);
+#endif
 }
 
 // The live vertices coincident with a (other than a, and above a when above_only),
@@ -282,6 +292,7 @@ static bool meld_share(const meld_state& s, int32_t a, int32_t b) {
 
 // Melds gone into keep in the working tables (indices stay the old ones until the end).
 static void meld_join(meld_state& s, int32_t keep, int32_t gone) {
+  assert(keep != gone && s.alive[keep] && s.alive[gone]);
   mesh_triangle* tris = s.mesh->triangles;
   for (int32_t node = s.head[gone]; node >= 0; node = s.next[node]) {
     mesh_triangle& tr = tris[node / 3];

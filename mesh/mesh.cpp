@@ -1,14 +1,9 @@
-// The mesh record, the current mesh, the fatal hooks and the element primitives.
+// The mesh record, the fatal hooks and the element primitives.
 #include "mesh/mesh.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include "mesh/edges.h"
-#include "mesh/select.h"
-
-mesh_record* ananow = nullptr;
-mesh_record* mesh_copy = nullptr;
-static mesh_record* mesh_forgotten = nullptr;  // left by the reset, released later
 
 static void mesh_default_report(const char* message) {
   if (message) printf("\n%s\n", message);
@@ -34,7 +29,7 @@ void mesh_busy_off() {
   if (mesh_busy_end) mesh_busy_end();
 }
 
-static void mesh_fatal(const char* message) {
+void mesh_fatal(const char* message) {
   mesh_fatal_report(message);
   exit(1);  // a hook must not come back
 }
@@ -87,29 +82,6 @@ void mesh_empty(mesh_record* mesh) {
     mesh->r[i] = Initial_r[i];
   }
   mesh->scale = Initial_scale;
-}
-
-mesh_record* mesh_ensure_current() {
-  if (ananow) return ananow;
-  if (mesh_forgotten) {
-    delete_mesh(mesh_forgotten);
-    mesh_forgotten = nullptr;
-  }
-  ananow = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size,
-                    Initial_v, Initial_r, Initial_scale);
-  if (!ananow) mesh_fatal("YOUR PC MUST HAVE MORE FREE RAM!!!");
-  select_init();
-  return ananow;
-}
-
-void mesh_forget_current() {
-  if (ananow) {
-    // The previous forgotten one can no longer be in use by anything.
-    delete_mesh(mesh_forgotten);
-    mesh_forgotten = ananow;
-  }
-  ananow = nullptr;
-  select_clear();
 }
 
 int32_t new_vertex(mesh_record* mesh, float x, float y, float z, int32_t flags) {

@@ -45,9 +45,6 @@ constexpr float Initial_v[3] = {0.0f, 0.0f, 400.0f};
 constexpr float Initial_r[3] = {0.0f, 0.0f, 0.0f};
 constexpr float Initial_scale = 1.5f;
 
-extern mesh_record* ananow;     // the current mesh, or nullptr
-extern mesh_record* mesh_copy;  // the clipboard mesh, or nullptr
-
 // Fatal reports. The modeller installs its alert boxes here; the defaults print the
 // message to standard output ("\n%s\n") and end the program with exit code 1.
 // mesh_fatal_report: "??? vertex space", "??? triangle space!" (reqfree).
@@ -60,6 +57,7 @@ extern void (*mesh_busy_begin)();
 extern void (*mesh_busy_end)();
 void mesh_busy_on();   // calls mesh_busy_begin when set
 void mesh_busy_off();  // calls mesh_busy_end when set
+void mesh_fatal(const char* message);  // mesh_fatal_report, then exit(1)
 
 // Record. new_mesh returns nullptr when the record itself cannot be had; a failed array
 // allocation is fatal (mesh_fatal_memory).
@@ -68,14 +66,6 @@ mesh_record* new_mesh(int32_t max_vertices, int32_t max_triangles, int32_t max_e
 void delete_mesh(mesh_record* mesh);
 // Empties the mesh in place (counts 0, initial view), as New and undo do.
 void mesh_empty(mesh_record* mesh);
-
-// The current mesh. mesh_ensure_current makes ananow with the modeller's capacities and
-// the initial view when there is none (and empties the selection); returns ananow. When
-// the record cannot be had: mesh_fatal_report("YOUR PC MUST HAVE MORE FREE RAM!!!").
-// mesh_forget_current is the language reset's step: ananow becomes nullptr and the
-// selection is emptied; the old record is released at the next mesh_ensure_current.
-mesh_record* mesh_ensure_current();
-void mesh_forget_current();
 
 // Elements. Single appends past capacity end the program through mesh_fatal_report.
 int32_t new_vertex(mesh_record* mesh, float x, float y, float z, int32_t flags);
@@ -88,6 +78,3 @@ int triangle_has_vertex_p(const mesh_record* mesh, int32_t t, int32_t v);
 int vertex_used_p(const mesh_record* mesh, int32_t v);
 int32_t find_triangle_in_mesh(const mesh_record* mesh, int32_t a, int32_t b, int32_t c);
 void reverse_triangle(mesh_triangle* t);
-
-#include "mesh/meshops.h"
-#include "mesh/geometry.h"

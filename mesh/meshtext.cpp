@@ -4,51 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-bool meshtext_open(meshtext_reader* r, const char* path) {
-  r->f = path ? fopen(path, "rb") : nullptr;
-  r->pos = r->len = 0;
-  r->back = -1;
-  return r->f != nullptr;
-}
-
-void meshtext_close(meshtext_reader* r) {
-  if (r->f) fclose(r->f);
-  r->f = nullptr;
-}
-
-static int meshtext_raw(meshtext_reader* r) {
-  if (r->pos == r->len) {
-    r->len = fread(r->buf, 1, sizeof r->buf, r->f);
-    r->pos = 0;
-    if (r->len == 0) return EOF;
-  }
-  return r->buf[r->pos++];
-}
-
-int meshtext_getc(meshtext_reader* r) {
-  if (r->back >= 0) {
-    int c = r->back;
-    r->back = -1;
-    return c;
-  }
-  int c = meshtext_raw(r);
-  if (c != '\r') return c;
-  int next = meshtext_raw(r);
-  if (next != '\n' && next != EOF) r->pos--;  // still in the buffer
-  return '\n';
-}
-
-void meshtext_ungetc(meshtext_reader* r, int c) { r->back = c; }
-
-bool meshtext_read_line(meshtext_reader* r, char line[meshtext_line_size]) {
-  int n = 0;
-  while (n < meshtext_line_size - 1) {
-    int c = meshtext_getc(r);
-    if (c == EOF) break;
-    line[n++] = (char)c;
-    if (c == '\n') break;
-  }
-  line[n] = 0;
+bool meshtext_read_line(textmode_reader* r, char line[meshtext_line_size]) {
+  size_t n = textmode_read_line(r, line, meshtext_line_size);
+  if (n && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[n - 1] = 0;
   return n > 0;
 }
 

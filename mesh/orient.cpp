@@ -34,27 +34,24 @@ int try_orient_triangle_w_neighbors(mesh_record* mesh, int32_t t) {
   return orient_apply(tri, r);
 }
 
+void orient_sides_build(adj_side_index* sides, const mesh_record* mesh) {
+  adj_side_init(sides, mesh->num_triangles);
+  for (int32_t i = 0; i < mesh->num_triangles; i++)
+    if (mesh->triangles[i].orient != 0) adj_side_add(sides, &mesh->triangles[i], i, nullptr);
+}
+
 int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
                                adj_side_index* sides) {
   int32_t n = new_triangle(mesh, a, b, c, 0);
   mesh_triangle* tri = &mesh->triangles[n];
-  // Its sides go into the index first (a reversal keeps them); the scan skips it.
-  int32_t lists[3];
-  adj_side_add(sides, tri, n, lists);
-  if (n == 0) {
-    tri->orient = 1;
-    return n;
-  }
+  int r = n == 0 ? -1 : 0;  // the first triangle keeps its winding
   int32_t ends[3][2] = {{a, b}, {b, c}, {c, a}};
-  int r = 0;
-  for (int k = 0; k < 3 && r == 0; k++) {
-    for (int32_t node = sides->head[lists[k]]; node >= 0 && r == 0; node = sides->node_next[node]) {
-      int32_t p = sides->node_tri[node];
-      if (p == n || mesh->triangles[p].orient == 0) continue;
-      r = find_edge_in_triangle(&mesh->triangles[p], ends[k][0], ends[k][1]);
-    }
-  }
-  orient_apply(tri, r);
+  for (int k = 0; k < 3 && r == 0; k++)
+    for (int32_t node = adj_side_first(sides, ends[k][0], ends[k][1]); node >= 0 && r == 0;
+         node = sides->node_next[node])
+      r = find_edge_in_triangle(&mesh->triangles[sides->node_tri[node]], ends[k][0], ends[k][1]);
+  // Only oriented triangles enter the index (a reversal keeps the sides).
+  if (orient_apply(tri, r)) adj_side_add(sides, tri, n, nullptr);
   return n;
 }
 

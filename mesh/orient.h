@@ -9,8 +9,11 @@ void clear_all_orientflags(mesh_record* mesh);
 // Orients triangle t against the first oriented neighbour on side a-b, else b-c, else
 // c-a (reversing t when that neighbour runs the side the same way); 1 when found.
 int try_orient_triangle_w_neighbors(mesh_record* mesh, int32_t t);
-// new_triangle_o through a side index that holds the mesh's triangles (the readers keep
-// one while they append), which then also holds the new triangle; returns its index.
+// The sides of the mesh's oriented triangles (orient non-zero), for the appends below.
+void orient_sides_build(adj_side_index* sides, const mesh_record* mesh);
+// new_triangle_o through an index of the oriented triangles' sides (the readers keep one
+// while they append), which then also holds the new triangle when it was oriented; so
+// the unoriented triangles on a side are never looked at again. Returns its index.
 int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
                                adj_side_index* sides);
 // Spreads t's orientation depth first over everything reachable (explicit stack, in

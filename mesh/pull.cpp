@@ -67,9 +67,9 @@ void pull_by_edges(mesh_record* mesh, int32_t view, int32_t g, int32_t du, int32
   });
 }
 
-void pull_selected_by_edges(int32_t view, int32_t du, int32_t dw) {
-  if (!ananow) return;
-  pull_by_edges(ananow, view, moving_vertex, du, dw, pull_a, connection_dist, 1);
+void pull_selected_by_edges(mesh_record* mesh, int32_t view, int32_t du, int32_t dw) {
+  if (!mesh) return;
+  pull_by_edges(mesh, view, moving_vertex, du, dw, pull_a, connection_dist, 1);
 }
 
 void push_step(mesh_record* mesh, const float q[3], float c, float a, float b,

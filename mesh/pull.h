@@ -19,8 +19,8 @@ void pull_by_distance(mesh_record* mesh, int32_t view, int32_t g, int32_t du, in
 // Moves the other vertices with dist >= 0 by e^(-100 a dist) times the step.
 void pull_by_edges(mesh_record* mesh, int32_t view, int32_t g, int32_t du, int32_t dw, float a,
                    const float* dist, int32_t selected_only);
-// The selected variant on the current mesh, from moving_vertex with the walk's distances.
-void pull_selected_by_edges(int32_t view, int32_t du, int32_t dw);
+// The selected variant from moving_vertex with the walk's distances.
+void pull_selected_by_edges(mesh_record* mesh, int32_t view, int32_t du, int32_t dw);
 // Pushes the vertices away from q by the repulsive-point rule.
 void push_step(mesh_record* mesh, const float q[3], float c, float a, float b,
                int32_t selected_only);

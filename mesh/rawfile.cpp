@@ -64,26 +64,24 @@ static bool rawfile_number_start(int ch) {
 }
 
 int load_RAW_triangle_mesh(mesh_record* mesh, const char* path) {
-  meshtext_reader* r = new meshtext_reader;
-  if (!meshtext_open(r, path)) {
+  textmode_reader* r = new textmode_reader;
+  if (!textmode_open(r, path)) {
     delete r;
     return -1;
   }
   rawfile_corners* corners = new rawfile_corners;
   rawfile_init(corners, 1024);
   adj_side_index* sides = new adj_side_index;
-  adj_side_build(sides, mesh);
+  orient_sides_build(sides, mesh);
   char line[meshtext_line_size];
   int result = 0;
   for (;;) {
     int ch;
-    while ((ch = meshtext_getc(r)) != EOF && !rawfile_number_start(ch)) {
+    while ((ch = textmode_next(r)) != EOF && !rawfile_number_start(ch)) {
     }
     if (ch == EOF) break;
-    meshtext_ungetc(r, ch);
+    textmode_back(r, ch);
     meshtext_read_line(r, line);
-    size_t n = strlen(line);
-    if (n && line[n - 1] == '\n') line[n - 1] = 0;
     char* tok[9];
     if (meshtext_tokens(line, tok, 9) < 9) continue;
     int32_t corner[3];
@@ -112,7 +110,7 @@ int load_RAW_triangle_mesh(mesh_record* mesh, const char* path) {
     }
     orient_append_triangle(mesh, corner[0], corner[1], corner[2], sides);
   }
-  meshtext_close(r);
+  textmode_close(r);
   delete r;
   delete corners;
   delete sides;

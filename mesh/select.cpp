@@ -84,15 +84,15 @@ int triangle_in_selected(const mesh_triangle* t, int32_t* p0, int32_t* p1, int32
   return 1;
 }
 
-void mark_selected(int32_t mask, char op) {
-  if (!ananow || !unusual || (op != '&' && op != '|')) return;
+void mark_selected(mesh_record* mesh, int32_t mask, char op) {
+  if (!mesh || !unusual || (op != '&' && op != '|')) return;
   for (int32_t p = 0; p < num_selected; p++) {
     int32_t v = unusual[p];
-    if (v < 0 || v >= ananow->num_vertices) continue;
+    if (v < 0 || v >= mesh->num_vertices) continue;
     if (op == '&')
-      ananow->vertices[v].flags &= mask;
+      mesh->vertices[v].flags &= mask;
     else
-      ananow->vertices[v].flags |= mask;
+      mesh->vertices[v].flags |= mask;
   }
 }
 
@@ -153,8 +153,7 @@ void select_remove_flagged(const int32_t* gone, int32_t count) {
 }
 
 // Marks the piece of v in a fresh `connected` array; nullptr when it cannot be had.
-static int32_t* select_flood(int32_t v) {
-  const mesh_record* m = ananow;
+static int32_t* select_flood(const mesh_record* m, int32_t v) {
   size_t n = m->num_vertices > 0 ? (size_t)m->num_vertices : 1;
   int32_t* marks = (int32_t*)calloc(n, sizeof(int32_t));
   if (!marks) return nullptr;
@@ -167,22 +166,20 @@ static int32_t* select_flood(int32_t v) {
   return marks;
 }
 
-int32_t select_connected_component(int32_t v) {
-  mesh_ensure_current();
-  int32_t* marks = select_flood(v);
+int32_t select_connected_component(const mesh_record* mesh, int32_t v) {
+  int32_t* marks = select_flood(mesh, v);
   if (!marks) return -1;
-  for (int32_t u = 0; u < ananow->num_vertices; u++)
+  for (int32_t u = 0; u < mesh->num_vertices; u++)
     if (marks[u] == 1) add_to_selected(u, 0);
   free(marks);
   return 0;
 }
 
-int32_t unselect_connected_component(int32_t v) {
-  mesh_ensure_current();
-  int32_t* marks = select_flood(v);
+int32_t unselect_connected_component(const mesh_record* mesh, int32_t v) {
+  int32_t* marks = select_flood(mesh, v);
   if (!marks) return -1;
-  for (int32_t u = 0; u < ananow->num_vertices; u++) marks[u] = marks[u] == 1;
-  select_remove_flagged(marks, ananow->num_vertices);
+  for (int32_t u = 0; u < mesh->num_vertices; u++) marks[u] = marks[u] == 1;
+  select_remove_flagged(marks, mesh->num_vertices);
   free(marks);
   return 0;
 }

@@ -1,5 +1,6 @@
 // Smooth subdivision of a mesh and the return of a subdivided part.
 #include "mesh/subdivide.h"
+#include <cassert>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -76,6 +77,7 @@ void give_half(subdivide_tables& w, const mesh_record* m, int32_t k, int32_t c, 
   const mesh_edge& e = m->edges[k];
   int32_t h = e.end0 == c ? 2 * k : e.end1 == c ? 2 * k + 1 : -1;
   if (h < 0) return;
+  assert((size_t)h < w.edges.size());
   mesh_edge& half = w.edges[h];
   if (half.tri0 == -1)
     half.tri0 = tri;
@@ -117,9 +119,12 @@ int32_t SmoothSubdivide(mesh_record* mesh, float s, int32_t average_marked, int3
     w.tri_edge[3 * i] = adj_map_get(&index, t.corner0, t.corner1);
     w.tri_edge[3 * i + 1] = adj_map_get(&index, t.corner1, t.corner2);
     w.tri_edge[3 * i + 2] = adj_map_get(&index, t.corner2, t.corner0);
+    // the edge list has every side of every triangle
+    assert(w.tri_edge[3 * i] >= 0 && w.tri_edge[3 * i + 1] >= 0 && w.tri_edge[3 * i + 2] >= 0);
   }
   for (int32_t k = 0; k < E; k++) {
     int32_t a = mesh->edges[k].end0, b = mesh->edges[k].end1;
+    assert(a >= 0 && a < V && b >= 0 && b < V);
     vec3 pa = at(mesh, a), pb = at(mesh, b);
     w.sum[a].x += pb.x;
     w.sum[a].y += pb.y;

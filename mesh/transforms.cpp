@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mesh/select.h"
+#include "mesh/geometry.h"
 
 float Origin[3] = {0.0f, 0.0f, 0.0f};
 
@@ -41,7 +42,7 @@ void selected_CG(const mesh_record* mesh, float out[3]) {
   out[2] = (float)(sz * k);
 }
 
-void rotate_vertex_about(mesh_record* mesh, int32_t view, int32_t v, float c, float s,
+void rotate_vertex_about(mesh_record* mesh, int32_t view, int32_t v, double c, double s,
                          float cx, float cy, float cz) {
   float *u, *w, cu, cw;
   if (!transforms_plane(view, &mesh->vertices[v], &u, &w)) return;
@@ -85,7 +86,11 @@ void move_all(mesh_record* mesh, int32_t view, int32_t du, int32_t dw) {
 
 void rotate_selected(mesh_record* mesh, int32_t view, float angle) {
   float c = std::cos(angle), s = std::sin(angle);
-  for (int32_t p = 0; p < num_selected; p++) rotate_vertex(mesh, view, unusual[p], c, s);
+  rotate_selected(mesh, view, (double)c, (double)s);
+}
+
+void rotate_selected(mesh_record* mesh, int32_t view, double c, double s) {
+  for (int32_t p = 0; p < num_selected; p++) rotate_vertex_about(mesh, view, unusual[p], c, s, 0.0f, 0.0f, 0.0f);
 }
 
 void rotate_all(mesh_record* mesh, int32_t view, float angle) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "dos/replacefile.h"
 #include "mesh/adjacency.h"
 #include "mesh/meshtext.h"
 #include "mesh/orient.h"
@@ -42,13 +43,13 @@ static void trifile_line(trifile_out* o, const char* fmt, ...) {
 
 int save_TRI_triangle_mesh(const mesh_record* mesh, const char* path, int32_t flags) {
   mesh_busy_on();
-  FILE* f = path ? fopen(path, "wb") : nullptr;
-  if (!f) {
+  replace_file target;
+  if (!path || !replace_begin(&target, path)) {
     mesh_busy_off();
     return -1;
   }
   trifile_out* o = new trifile_out;
-  o->f = f;
+  o->f = target.out;
   trifile_line(o, "vertices:");
   for (int32_t i = 0; i < mesh->num_vertices; i++) {
     const mesh_vertex& v = mesh->vertices[i];
@@ -76,7 +77,7 @@ int save_TRI_triangle_mesh(const mesh_record* mesh, const char* path, int32_t fl
   trifile_flush(o);
   bool failed = o->failed;
   delete o;
-  if (fclose(f) != 0) failed = true;
+  if (!replace_end(&target, !failed)) failed = true;
   mesh_busy_off();
   return failed ? -1 : 0;
 }
@@ -101,7 +102,7 @@ struct trifile_load {
   int32_t base_v, base_e;
   trifile_section section = TRI_NONE;
   bool edge_form = false;
-  adj_side_index sides;  // the mesh's triangles, for orienting each new one
+  adj_side_index sides;  // the oriented triangles' sides, for orienting each new one
 };
 
 static bool trifile_vertex_ok(const trifile_load* L, int32_t k) {
@@ -187,8 +188,8 @@ static int trifile_data(trifile_load* L, char* text) {
 }
 
 int analoadher(mesh_record* mesh, const char* path) {
-  meshtext_reader* r = new meshtext_reader;
-  if (!meshtext_open(r, path)) {
+  textmode_reader* r = new textmode_reader;
+  if (!textmode_open(r, path)) {
     delete r;
     return -1;
   }
@@ -196,7 +197,7 @@ int analoadher(mesh_record* mesh, const char* path) {
   L->mesh = mesh;
   L->base_v = mesh->num_vertices;
   L->base_e = mesh->num_edges;
-  adj_side_build(&L->sides, mesh);
+  orient_sides_build(&L->sides, mesh);
   char line[meshtext_line_size];
   int result = 0;
   while (result == 0 && meshtext_read_line(r, line)) {
@@ -204,8 +205,6 @@ int analoadher(mesh_record* mesh, const char* path) {
     while (isspace((unsigned char)*s)) s++;
     char* remark = strchr(s, '#');
     if (remark) *remark = 0;
-    size_t n = strlen(s);
-    if (n && s[n - 1] == '\n') s[n - 1] = 0;
     trifile_section h = trifile_header(s);
     if (h != TRI_NONE) {
       L->section = h;
@@ -214,7 +213,7 @@ int analoadher(mesh_record* mesh, const char* path) {
     }
     result = trifile_data(L, s);
   }
-  meshtext_close(r);
+  textmode_close(r);
   delete r;
   delete L;
   return result;

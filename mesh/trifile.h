@@ -8,7 +8,9 @@
 // Writes "vertices:" (x -y z with "%f"), "triangles:" ("%d %d %d"), then with flag bit
 // 0 and a non-empty selection "selected:" (the selection list in order) and with flag
 // bit 1 "marked:" (the vertices with bit 0 of flags, ascending) when any is marked.
-// 0, or -1 when the file cannot be created. Runs under the busy pointer.
+// The old file is replaced only by a complete new one: 0; -1 when the file cannot be
+// created or any write or the close failed, the old file then as it was. Runs under
+// the busy pointer.
 int save_TRI_triangle_mesh(const mesh_record* mesh, const char* path, int32_t flags);
 
 // Appends a TRI file to the mesh. Untrusted input: lines are cut at 510 characters,

@@ -34,65 +34,93 @@ void freeagain_connected(const mesh_record* mesh, int32_t v) {
   }
 }
 
-struct walks_frame {
-  int32_t v;
-  float dist;
-  int32_t nedges;
-  int32_t pos;     // next entry of v's triangle list
-  int32_t corner;  // next corner of that triangle
+// The sides from each vertex with their lengths, made when the walk first leaves it.
+struct walks_sides {
+  struct side {
+    int32_t w;
+    float length;
+  };
+  adj_vertex_tris adj;
+  std::vector<int32_t> first;  // per vertex: its first side in `sides`, -1 = not made
+  std::vector<int32_t> count;
+  std::vector<side> sides;
 };
 
-// Steps 1 to 3 of a visit; 1 when it stops at once.
-static int walks_enter(int32_t v, float dist, int32_t nedges) {
-  if (nedges >= maxnedge) return 1;
-  if (connection_dist[v] >= 0 && !(connection_dist[v] > dist)) return 1;
-  connection_dist[v] = dist;
-  connected[v] = nedges;
-  return 0;
+static void walks_sides_init(walks_sides* s, const mesh_record* mesh) {
+  adj_vertex_build(&s->adj, mesh);
+  s->first.assign((size_t)mesh->num_vertices, -1);
+  s->count.assign((size_t)mesh->num_vertices, 0);
+  s->sides.clear();
 }
 
-static int walks_distance(const mesh_record* mesh, const adj_vertex_tris* adj, int32_t v,
-                          float dist, int32_t nedges) {
-  if (v < 0 || v >= adj->num_vertices) return 1;
-  if (walks_enter(v, dist, nedges)) return 1;
-  std::vector<walks_frame> stack;
-  stack.push_back({v, dist, nedges, adj->start[v], 0});
-  while (!stack.empty()) {
-    walks_frame& f = stack.back();
-    if (f.pos >= adj->start[(size_t)f.v + 1]) {
-      stack.pop_back();
-      continue;
+static const walks_sides::side* walks_sides_of(walks_sides* s, const mesh_record* mesh,
+                                                int32_t u, int32_t* n) {
+  if (s->first[u] < 0) {
+    size_t from = s->sides.size();
+    for (int32_t k = s->adj.start[u]; k < s->adj.start[(size_t)u + 1]; k++) {
+      const mesh_triangle& t = mesh->triangles[s->adj.tris[k]];
+      for (int32_t w : {t.corner0, t.corner1, t.corner2}) {
+        if (w == u || w < 0 || w >= mesh->num_vertices) continue;
+        bool seen = false;
+        for (size_t i = from; i < s->sides.size() && !seen; i++) seen = s->sides[i].w == w;
+        if (!seen) s->sides.push_back({w, vtx2vtx_dist(mesh, u, w)});
+      }
     }
-    const mesh_triangle& t = mesh->triangles[adj->tris[f.pos]];
-    int32_t c[3] = {t.corner0, t.corner1, t.corner2};
-    int32_t w = c[f.corner];
-    if (++f.corner == 3) {
-      f.corner = 0;
-      f.pos++;
+    s->first[u] = (int32_t)from;
+    s->count[u] = (int32_t)(s->sides.size() - from);
+  }
+  *n = s->count[u];
+  return s->sides.data() + s->first[u];
+}
+
+int walks_edge_distances(const mesh_record* mesh, int32_t v, float dist, int32_t nedges,
+                         int32_t limit, float* cd, int32_t* cn) {
+  if (!mesh || !cd || !cn || v < 0 || v >= mesh->num_vertices) return 1;
+  if (nedges >= limit) return 1;
+  if (cd[v] >= 0 && !(cd[v] > dist)) return 1;
+  cd[v] = dist;
+  cn[v] = nedges;
+  walks_sides sides;
+  walks_sides_init(&sides, mesh);
+  // Round r extends by one edge the paths that round r - 1 improved, from the lengths
+  // they had at its end, so a count is always the edges of the path giving the length.
+  struct walks_step {
+    int32_t v;
+    float dist;
+  };
+  std::vector<walks_step> frontier{{v, dist}};
+  std::vector<int32_t> next;
+  std::vector<int32_t> stamp((size_t)mesh->num_vertices, -1);
+  for (int64_t r = (int64_t)nedges + 1; r < limit && !frontier.empty(); r++) {
+    next.clear();
+    for (const walks_step& f : frontier) {
+      int32_t n;
+      const walks_sides::side* e = walks_sides_of(&sides, mesh, f.v, &n);
+      for (int32_t i = 0; i < n; i++) {
+        int32_t w = e[i].w;
+        float nd = f.dist + e[i].length;
+        if (!(cd[w] < 0 || cd[w] > nd)) continue;
+        cd[w] = nd;
+        cn[w] = (int32_t)r;
+        if (stamp[w] != (int32_t)r) {
+          stamp[w] = (int32_t)r;
+          next.push_back(w);
+        }
+      }
     }
-    if (w == f.v || w < 0 || w >= adj->num_vertices) continue;
-    float d = vtx2vtx_dist(mesh, f.v, w);
-    float nd = f.dist + d;
-    if (f.nedges + 1 < maxnedge && (connection_dist[w] < 0 || connection_dist[w] > nd)) {
-      int32_t ne = f.nedges + 1;
-      if (walks_enter(w, nd, ne)) continue;
-      stack.push_back({w, nd, ne, adj->start[w], 0});
-    }
+    frontier.clear();
+    for (int32_t w : next) frontier.push_back({w, cd[w]});
   }
   return 0;
 }
 
-int freeagain_edge_dist_from(int32_t v, float dist, int32_t nedges) {
-  if (!ananow || !connected || !connection_dist) return 1;
-  adj_vertex_tris adj;
-  adj_vertex_build(&adj, ananow);
-  return walks_distance(ananow, &adj, v, dist, nedges);
+int freeagain_edge_dist_from(const mesh_record* mesh, int32_t v, float dist, int32_t nedges) {
+  return walks_edge_distances(mesh, v, dist, nedges, maxnedge, connection_dist, connected);
 }
 
-int threesupermodelsinbed(int32_t v) {
-  mesh_ensure_current();
+int threesupermodelsinbed(const mesh_record* mesh, int32_t v) {
   free_connected_distances();
-  size_t n = ananow->num_vertices > 0 ? (size_t)ananow->num_vertices : 1;
+  size_t n = mesh->num_vertices > 0 ? (size_t)mesh->num_vertices : 1;
   connection_dist = (float*)malloc(n * sizeof(float));
   connected = (int32_t*)malloc(n * sizeof(int32_t));
   if (!connection_dist || !connected) {
@@ -104,9 +132,7 @@ int threesupermodelsinbed(int32_t v) {
     connected[i] = -1;
   }
   mesh_busy_on();
-  adj_vertex_tris adj;
-  adj_vertex_build(&adj, ananow);
-  walks_distance(ananow, &adj, v, 0.0f, 0);
+  walks_edge_distances(mesh, v, 0.0f, 0, maxnedge, connection_dist, connected);
   mesh_busy_off();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "mesh/mesh.h"
 #include "modeller/setup.h"
 #include "platform/modes.h"
+#include "platform/pictures.h"
 
 int waiting = 0;
 int ok_timer = 0;
@@ -47,13 +48,14 @@ void alerts_install_mesh_hooks() {
   mesh_busy_end = waiting_done;
 }
 
-// The alert box when a screen is there to show it, then the library shut down.
+// The alert box when a screen is there to show it (Enter presses its one button
+// wherever the pointer is), then the library shut down.
 static void alerts_show_and_close(const char* s1, const char* s2, const char* s3,
                                   const char* button) {
   if (waiting) waiting_done();
   if (screen) {
     show_mouse(screen);
-    alert(s1 ? s1 : "", s2 ? s2 : "", s3, button, nullptr, 0, 0);
+    alert(s1 ? s1 : "", s2 ? s2 : "", s3, button, nullptr, 13, 0);
   }
   modes_library_down();
   con_flush();
@@ -88,7 +90,7 @@ int dump_screen() {
   if (!dos_to_host("dump.pcx", &host)) return 0;
   BITMAP* sub = create_sub_bitmap(screen, 0, 0, w, h);
   if (!sub) return 0;
-  save_bitmap(host.c_str(), sub, pal);
+  pict_write(host, sub, pal);
   destroy_bitmap(sub);
   return 0;
 }

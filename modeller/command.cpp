@@ -12,7 +12,9 @@
 #include "core/korva.h"
 #include "core/wordfuncs.h"
 #include "mesh/select.h"
+#include "mesh/transforms.h"
 #include "mesh/trifile.h"
+#include "mesh/current.h"
 #include "modeller/constructions.h"
 #include "modeller/dialog.h"
 #include "modeller/setup.h"
@@ -114,21 +116,8 @@ static void at_turn_z(float d) {
 static void at_turn_selection(int32_t plane, int32_t angle) {
   mesh_record* m = at_mesh();
   if (!m || plane < 1 || plane > 3) return;
-  const double t = angle * 0.0001, c = std::cos(t), s = std::sin(t);
-  for (int32_t p = 0; p < num_selected; p++) {
-    mesh_vertex& q = m->vertices[unusual[p]];
-    const double x = q.x, y = q.y, z = q.z;
-    if (plane == 1) {
-      q.x = (float)(c * x - s * y);
-      q.y = (float)(c * y + s * x);
-    } else if (plane == 2) {
-      q.z = (float)(c * z - s * y);
-      q.y = (float)(c * y + s * z);
-    } else {
-      q.x = (float)(c * x - s * z);
-      q.z = (float)(c * z + s * x);
-    }
-  }
+  const double t = angle * 0.0001;
+  rotate_selected(m, plane, std::cos(t), std::sin(t));
 }
 
 static void at_load_texture() {

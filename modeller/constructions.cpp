@@ -7,6 +7,7 @@
 #include "mesh/copies.h"
 #include "mesh/meshops.h"
 #include "mesh/select.h"
+#include "modeller/current.h"
 #include "modeller/alerts.h"
 #include "modeller/counts.h"
 #include "modeller/dialog.h"

@@ -3,6 +3,7 @@
 
 #include "mesh/copies.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/menus.h"
 #include "modeller/paramdialog.h"

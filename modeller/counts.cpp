@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/dialog.h"
 #include "modeller/menus.h"
 #include "modeller/setup.h"

@@ -8,6 +8,7 @@
 #include "mesh/copies.h"
 #include "mesh/deform.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/paramdialog.h"
 #include "modeller/undo.h"
 
@@ -343,16 +344,7 @@ int do_perturb() {
   perturb_selected_p = pd_ticked(&perturb_dialog[PT_SEL]);
   save_undo();
   if (perturb_selected_p) {
-    mesh_record* copy = copy_selected_to_new_mesh(ananow);
-    if (!copy) return 0;
-    perturb_mesh(copy, perturbing, -1);
-    for (int32_t p = 0; p < num_selected && p < copy->num_vertices; p++) {
-      mesh_vertex& q = ananow->vertices[unusual[p]];
-      q.x = copy->vertices[p].x;
-      q.y = copy->vertices[p].y;
-      q.z = copy->vertices[p].z;
-    }
-    delete_mesh(copy);
+    if (!perturb_selected(ananow, perturbing, -1)) return 0;
   } else {
     perturb_mesh(ananow, perturbing, -1);
   }

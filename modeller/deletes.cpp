@@ -6,6 +6,7 @@
 #include "mesh/deletes.h"
 #include "mesh/meld.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/counts.h"
 #include "modeller/paramdialog.h"

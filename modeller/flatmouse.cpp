@@ -11,6 +11,7 @@
 #include "mesh/select.h"
 #include "mesh/transforms.h"
 #include "mesh/walks.h"
+#include "modeller/current.h"
 #include "modeller/counts.h"
 #include "modeller/deformations.h"
 #include "modeller/flatviews.h"

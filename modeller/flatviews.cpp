@@ -6,6 +6,7 @@
 #include <vector>
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/dialog.h"
 #include "modeller/setup.h"
 #include "modeller/viewmath.h"

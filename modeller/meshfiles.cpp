@@ -10,6 +10,7 @@
 #include "mesh/copies.h"
 #include "mesh/select.h"
 #include "mesh/trifile.h"
+#include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/paramdialog.h"
 #include "modeller/setup.h"

@@ -1,6 +1,7 @@
 // The try Orient command.
 #include "modeller/orientation.h"
 #include "mesh/edges.h"
+#include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/dialog.h"
 

@@ -9,10 +9,11 @@
 #include "modeller/flatviews.h"
 #include "modeller/menus.h"
 #include "modeller/setup.h"
+#include "platform/dialogplay.h"
 
 bool pd_run(DIALOG* dialog, int focus, int back) {
   centre_dialog(dialog);
-  int r = popup_dialog(dialog, focus);
+  int r = play_popup(dialog, focus);
   return r != back;
 }
 

@@ -8,12 +8,14 @@
 
 #include "mesh/polycycle.h"
 #include "mesh/polymesh.h"
+#include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/counts.h"
 #include "modeller/flatviews.h"
 #include "modeller/paramdialog.h"
 #include "modeller/setup.h"
 #include "modeller/view3d.h"
+#include "platform/dialogplay.h"
 
 int POLYVIEW_WIDTH = 0, POLYVIEW_HEIGHT = 0;
 BITMAP* poly1bmp = nullptr;
@@ -150,7 +152,7 @@ static int clearcycle_button_proc(int msg, DIALOG* d, int c) {
 int do_lathe_dialog() {
   std::snprintf(lathe_segments_string, sizeof lathe_segments_string, "%d", num_lathe_segments);
   centre_dialog(lathe_dialog);
-  int r = popup_dialog(lathe_dialog, LD_ON);
+  int r = play_popup(lathe_dialog, LD_ON);
   // Enter in the edit field ends the dialog there; it confirms as ON does
   if (r != LD_ON && r != LD_EDIT) return 0;
   int n = std::atoi(lathe_segments_string);
@@ -182,7 +184,7 @@ int do_poly_dialog() {
   if (!poly1bmp || !poly2bmp) reqfree2();
   poly_dialog[PL_AREA].dp = poly1bmp;
 
-  int ended = popup_dialog(poly_dialog, -1);
+  int ended = play_popup(poly_dialog, -1);
   rescale_output = pd_ticked(&poly_dialog[PL_RESCALE]);
   const float s = rescale_output ? (float)VIEWS_WIDTH / (float)POLYVIEW_WIDTH : 1.0f;
   mesh_record* mesh = mesh_ensure_current();

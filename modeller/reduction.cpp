@@ -3,6 +3,7 @@
 
 #include "mesh/reduce.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/paramdialog.h"
 
 int do_reduce_one() {

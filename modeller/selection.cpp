@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "modeller/current.h"
 #include "modeller/counts.h"
 #include "modeller/flatviews.h"
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/dialog.h"
 #include "modeller/menus.h"

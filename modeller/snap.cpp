@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "mesh/snap.h"
+#include "mesh/current.h"
 #include "modeller/paramdialog.h"
 
 float snapval = 10.0f;

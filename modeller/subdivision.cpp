@@ -6,6 +6,7 @@
 #include "mesh/copies.h"
 #include "mesh/select.h"
 #include "mesh/subdivide.h"
+#include "modeller/current.h"
 #include "modeller/alerts.h"
 #include "modeller/paramdialog.h"
 #include "modeller/undo.h"

@@ -5,6 +5,7 @@
 #include <vector>
 #include "mesh/mesh.h"
 #include "mesh/transforms.h"
+#include "mesh/current.h"
 #include "modeller/dialog.h"
 #include "modeller/menus.h"
 #include "modeller/setup.h"

@@ -9,8 +9,13 @@
 #include "dos/clock.h"
 #include "dos/console.h"
 #include "dos/path.h"
+#include "mesh/mesh.h"
+#include "mesh/current.h"
 #include "platform/modes.h"
 #include "platform/palettes.h"
+
+// The language's error reset forgets the modeller's mesh and its selection.
+static const bool reset_hook_installed = (reset_mesh_hook = mesh_forget_current, true);
 
 void wb_txt_force() { SUPERLUCKtxt_force(); }
 void wb_graph() { SUPERLUCKgraph(); }

@@ -95,6 +95,15 @@ static int gc_getch() {
   return c;
 }
 
+static void gc_clear_keys() { clear_keybuf(); }
+
+static void gc_gotoxy(int col, int row) {
+  if (col >= 1 && row >= 1 && col <= gc_cols() && row <= gc_rows()) {
+    gc_col = col - 1;
+    gc_row = row - 1;
+  }
+}
+
 void gfxcon_attach() {
   gc_on = true;
   gc_col = gc_row = 0;
@@ -102,6 +111,8 @@ void gfxcon_attach() {
   con_gfx_clear_hook = gc_clear;
   con_gfx_kbhit_hook = gc_kbhit;
   con_gfx_getch_hook = gc_getch;
+  con_gfx_clear_keys_hook = gc_clear_keys;
+  con_gfx_gotoxy_hook = gc_gotoxy;
 }
 
 void gfxcon_detach() {
@@ -110,15 +121,9 @@ void gfxcon_detach() {
   con_gfx_clear_hook = nullptr;
   con_gfx_kbhit_hook = nullptr;
   con_gfx_getch_hook = nullptr;
+  con_gfx_clear_keys_hook = nullptr;
+  con_gfx_gotoxy_hook = nullptr;
 }
 
 bool gfxcon_on() { return gc_on; }
 
-void gfxcon_home() { gc_col = gc_row = 0; }
-
-void gfxcon_gotoxy(int col, int row) {
-  if (gc_on && col >= 1 && row >= 1 && col <= gc_cols() && row <= gc_rows()) {
-    gc_col = col - 1;
-    gc_row = row - 1;
-  }
-}

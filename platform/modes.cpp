@@ -1,9 +1,11 @@
-// Display modes: vid, graph, affirmgraph, graphtest.
+// Display modes: vid, graph, affirmgraph, graphtest, txt, affirmTXT, txt2, txt2test.
 #include "platform/modes.h"
 #include "platform/palettes.h"
 #include "platform/gfxconsole.h"
 #include "core/korva.h"
 #include "core/wordfuncs.h"
+#include "dos/clock.h"
+#include "dos/command.h"
 #include "dos/console.h"
 #include <cerrno>
 #include <cstdlib>
@@ -107,6 +109,70 @@ void SUPERLUCKgraphtest() {
   modes_out("\n");
   memset(line, 0, sizeof line);
   cupdate();
+  kgets(line, 255);
+  SUPERLUCKtxt();
+  screensaver_enabled_now = -1;
+}
+
+// ---- the text screen and the small graphics screen TXT2 -------------------------------------------
+void SUPERLUCKtxt() {
+  if (landscape_on) modes_library_down();
+  cursor_from_flag();
+  standing_colours();
+  con_clrscr();
+}
+
+void SUPERLUCKaffirmTXT() {
+  if (landscape_on) SUPERLUCKtxt();
+}
+
+void SUPERLUCKtxt_force() {
+  SUPERLUCKtxt();
+  dos_system("MODE K OK");
+  dos_system("MODE K OK");
+  con_clrscr();
+  pace_step();
+  con_clrscr();
+  clock_delay_ms(200);
+  cursor_from_flag();
+  standing_colours();
+  cursor_from_flag();
+}
+
+void SUPERLUCKtxt2() {
+  con_flush();
+  if (!modes_library_start()) {
+    lang_error("videocard?");
+    return;
+  }
+  gfxcon_detach();
+  set_color_depth(8);
+  if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) != 0) {
+    modes_library_down();            // graphics stay off: keys and output stay on the console
+    lang_error("videocard?");
+    return;
+  }
+  modes_after_mode_set();
+}
+
+void SUPERLUCKtxt2test() {
+  screensaver_enabled_now = 0;
+  SUPERLUCKtxt2();
+  modes_out("TXT2TEST  This is\n");
+  modes_out("a test of TXT2 mode. \n");
+  modes_out("Game players like this!\n");
+  modes_out("TXT mode allows \n");
+  modes_out("is a safe base \n");
+  modes_out("to work from. \n");
+  char line[256];
+  memset(line, 0, sizeof line);
+  kgets(line, 255);
+  modes_out("\nThanks. \n");
+  modes_out("Typed text is:\n");
+  line[255] = 0;
+  modes_out(line);
+  modes_out("\n");
+  memset(line, 0, sizeof line);
   kgets(line, 255);
   SUPERLUCKtxt();
   screensaver_enabled_now = -1;

@@ -1,4 +1,4 @@
-// Mouse words: showmouse, unshowmouse, mouseclick, mouseclickr, mousexy.
+// Mouse words: showmouse, unshowmouse, mouseclick, mouseclickr, mousexy, mmotion.
 #include "platform/mouse.h"
 #include "platform/modes.h"
 #include "core/korva.h"
@@ -24,4 +24,11 @@ void SUPERLUCKmousexy() {
   int x = mouse_driver ? mouse_x : 0, y = mouse_driver ? mouse_y : 0;
   push_int(x + 1);
   push_int(y + 1);
+}
+
+// True when the mouse moved since the last look.
+void SUPERLUCKmmotion() {
+  int x = 0, y = 0;
+  if (landscape_on && mouse_driver) get_mouse_mickeys(&x, &y);
+  push_truth(x != 0 || y != 0);
 }

@@ -7,7 +7,9 @@
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 #include "dos/path.h"
+#include "dos/replacefile.h"
 #include <cstring>
+#include <strings.h>
 
 bool pict_path(const std::string& name, std::string* host) {
   std::string n = name.substr(0, name.find('\0'));
@@ -153,6 +155,37 @@ void SUPERLUCKxyflash() { pict_xyflash(PICT_NONE); }
 void SUPERLUCKflashflash() { pict_xyflash(PICT_INVERT); }
 void SUPERLUCKrainbowflash() { pict_xyflash(PICT_RAINBOW); }
 
+// The library's picture writers write through these to the temporary file, whose
+// closing, and every check of it, is ours.
+static int pict_pf_close(void*) { return 0; }
+static int pict_pf_getc(void*) { return EOF; }
+static int pict_pf_ungetc(int, void*) { return EOF; }
+static long pict_pf_fread(void*, long, void*) { return 0; }
+static int pict_pf_putc(int c, void* f) { return putc(c, (FILE*)f); }
+static long pict_pf_fwrite(const void* p, long n, void* f) {
+  return n <= 0 ? 0 : (long)fwrite(p, 1, (size_t)n, (FILE*)f);
+}
+static int pict_pf_fseek(void*, int) { return -1; }
+static int pict_pf_feof(void*) { return 0; }
+static int pict_pf_ferror(void* f) { return ferror((FILE*)f); }
+static const PACKFILE_VTABLE pict_pf_vtable = {pict_pf_close, pict_pf_getc,  pict_pf_ungetc,
+                                               pict_pf_fread, pict_pf_putc,  pict_pf_fwrite,
+                                               pict_pf_fseek, pict_pf_feof,  pict_pf_ferror};
+
+bool pict_write(const std::string& host, BITMAP* b, const RGB* pal) {
+  size_t dot = host.rfind('.');
+  std::string ext = dot == std::string::npos ? std::string() : host.substr(dot + 1);
+  int (*writer)(PACKFILE*, BITMAP*, const RGB*) = nullptr;
+  if (strcasecmp(ext.c_str(), "bmp") == 0) writer = save_bmp_pf;
+  if (strcasecmp(ext.c_str(), "pcx") == 0) writer = save_pcx_pf;
+  replace_file file;
+  if (!writer || !replace_begin(&file, host)) return false;
+  PACKFILE* pf = pack_fopen_vtable(&pict_pf_vtable, file.raw);
+  bool ok = pf && writer(pf, b, pal) == 0;
+  if (pf) pack_fclose(pf);
+  return replace_end(&file, ok);
+}
+
 // Writes a rectangle of the screen with the user palette, masked to 6 bits.
 static void pict_save(const std::string& name, int x, int y, int w, int h) {
   std::string host;
@@ -162,7 +195,7 @@ static void pict_save(const std::string& name, int x, int y, int w, int h) {
   blit(screen, part, x, y, 0, 0, w, h);
   PALETTE p;
   pal_mask6(a_palette8, p);
-  save_bmp(host.c_str(), part, p);
+  pict_write(host, part, p);
   destroy_bitmap(part);
 }
 

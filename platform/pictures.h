@@ -11,6 +11,10 @@ bool pict_path(const std::string& name, std::string* host);
 // screen; the source offset moves with a clipped left or top. False when empty.
 bool pict_clip(int64_t x, int64_t y, int64_t w, int64_t h, int64_t screen_w, int64_t screen_h,
                int* dx, int* dy, int* sx, int* sy, int* cw, int* ch);
+// Writes the bitmap with the palette to the host path as BMP or PCX, by the path's
+// extension, replacing the whole file: false, with an old file kept as it was, when
+// the extension names neither or any write or the close failed.
+bool pict_write(const std::string& host, BITMAP* b, const RGB* pal);
 // One palette step of flashflash (inversion) or rainbowflash (cycle step 0..3).
 void pict_invert_step(RGB* p);
 void pict_rainbow_step(RGB* p, int step);

@@ -33,28 +33,38 @@ FILE* open_varia(const std::string& name, const char* mode) {
   return dos_fopen(name.c_str(), mode);
 }
 
+// Starts replacing the file of a popped name in DOS text mode; an empty name makes
+// nothing. replace_end puts the new file in place.
+static FILE* tf_create(const std::string& name, replace_file* r) {
+  if (name.empty()) return nullptr;
+  return dos_replace_open(name.c_str(), true, r);
+}
+
+// The routine is taken at the start: a word that txt2new performs may run a pump
+// of its own.
 void read_varia() {
   ch13 = ' ';
   ch14 = ' ';
   tf_stopped = false;
   FILE* f = varia_intextfile;
+  void (*routine)() = extra_performer1;
   int c;
   while (!tf_stopped && (c = getc(f)) != EOF && c != 0xFF) {
     if (c == '\r') {
       ch12 = '\r';
       ch14 = '\n';
-      extra_performer1();
+      routine();
       ch13 = '\r';
     } else if (c == '\n') {
       ch12 = '\n';
       if (ch13 != '\r') {
         ch14 = '\n';
-        extra_performer1();
+        routine();
       }
       ch13 = '\n';
     } else {
       ch14 = (uchar)c;
-      extra_performer1();
+      routine();
       ch13 = (uchar)c;
     }
   }
@@ -117,19 +127,23 @@ static void tf_join(int k, void (*routine)()) {
   const std::string& dest = names[k];
   varia_intextfile = open_varia(names[0], "rt");
   if (!varia_intextfile) return;
-  if (tf_dest_is_source(names, k, dest) || !(varia_textfile = open_varia(dest, "wt"))) {
+  replace_file dest_file;
+  FILE* out = tf_dest_is_source(names, k, dest) ? nullptr : tf_create(dest, &dest_file);
+  if (!out) {
     fclose(varia_intextfile);
     varia_intextfile = nullptr;
     return;
   }
+  FILE* outer = varia_textfile;  // a pump that a word of txt2new's runs
+  varia_textfile = out;
   extra_performer1 = routine;
   read_varia();
   for (int i = 1; i < k; i++) {
     varia_intextfile = open_varia(names[i], "rt");
     if (varia_intextfile) read_varia();
   }
-  fclose(varia_textfile);
-  varia_textfile = nullptr;
+  replace_end(&dest_file, true);
+  varia_textfile = outer;
 }
 
 void SUPERLUCKalreadyfile() {
@@ -171,12 +185,15 @@ void SUPERLUCKtxt2new() {
   std::string src = name + ".TXT", dst = name + ".NEW";
   varia_intextfile = open_varia(src, "rt");
   if (!varia_intextfile) return;
-  if (dos_same_file(src.c_str(), dst.c_str()) || !(varia_textfile = open_varia(dst, "wt"))) {
+  replace_file dest_file;
+  FILE* out = dos_same_file(src.c_str(), dst.c_str()) ? nullptr : tf_create(dst, &dest_file);
+  if (!out) {
     fclose(varia_intextfile);
     varia_intextfile = nullptr;
     return;
   }
-  FILE* out = varia_textfile;
+  FILE* outer = varia_textfile;
+  varia_textfile = out;
   laddr saved_warp = tf_warp, saved_caller = tf_caller;
   tf_warp = warp;
   tf_caller = performingaddress;
@@ -184,8 +201,8 @@ void SUPERLUCKtxt2new() {
   read_varia();
   tf_warp = saved_warp;
   tf_caller = saved_caller;
-  fclose(out);
-  varia_textfile = nullptr;
+  replace_end(&dest_file, true);
+  varia_textfile = outer;
 }
 
 void SUPERLUCKtohtml() {
@@ -195,7 +212,8 @@ void SUPERLUCKtohtml() {
   FILE* in = open_varia(txt, "rt");
   if (!in) return;
   FILE* out = nullptr;
-  if (dos_same_file(txt.c_str(), htm.c_str()) || !(out = open_varia(htm, "wt"))) {
+  replace_file dest_file;
+  if (dos_same_file(txt.c_str(), htm.c_str()) || !(out = tf_create(htm, &dest_file))) {
     fclose(in);
     return;
   }
@@ -224,5 +242,5 @@ void SUPERLUCKtohtml() {
   fputs("<p>&nbsp;</p></font>\n</body>\n", out);
   fputs("</html>\n\n\n", out);
   fclose(in);
-  fclose(out);
+  replace_end(&dest_file, true);
 }

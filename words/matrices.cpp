@@ -141,12 +141,6 @@ static void take_name_and_matrix(int32_t* m, char* out) {
   ct_free(t);
 }
 
-static bool close_written(FILE* f) {
-  bool ok = !ferror(f);
-  if (fclose(f) != 0) ok = false;
-  return ok;
-}
-
 // The frame of the file words opened, the file name and the matrix taken (the
 // matrix in the frame's item 1); false with fewer than two texts or no frame.
 static bool open_with_name_and_matrix(int32_t* m, char* name) {
@@ -270,18 +264,19 @@ static void each_element(int32_t m, Cell cell, RowEnd row_end) {
 
 // The writing words: the file named on top written from the matrix below it,
 // every element through cell(f, r, c, v) and every row end through row_end(f);
-// a truth pushed.
+// "y" when the whole file took the old one's place, else "n" with the old one kept.
 template <class Cell, class RowEnd>
 static void matrix_to_file(Cell cell, RowEnd row_end) {
   char name[256];
   int32_t m;
   if (!open_with_name_and_matrix(&m, name)) return;
   bool ok = false;
-  FILE* f = dos_fopen(name, "wb");
+  replace_file file;
+  FILE* f = dos_replace_open(name, false, &file);
   if (f) {
     each_element(m, [&](int64_t r, int64_t c, int32_t v) { cell(f, r, c, v); },
                  [&]() { row_end(f); });
-    ok = close_written(f);
+    ok = replace_end(&file, true);
   }
   push_truth(ok);
   frame_close();

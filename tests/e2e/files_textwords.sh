@@ -99,6 +99,19 @@ expect_bytes txt2new_reset "$dir/cr.NEW" ''
 for f in empty ff nosuch; do expect_missing "txt2new_$f" "$dir/$f.NEW"; done
 expect_got txt2new keep '    NOT A WARP ADDRESS: NOTHING PERFORMED.  ' end
 
+# ---- a word that txt2new performs may run a pump of its own, or fail to: the outer
+# pump goes on into its own file
+files_run '//sublime join :lf.txt :cr.txt :inner.txt appendix super|
+//sublime nojoin :nosuch.txt :lf.txt :never.txt appendix uppercase super|
+:crlf :join warpaddress txt2new
+:lf :nojoin warpaddress txt2new
+:end (ln'
+expect_bytes txt2new_outer_after_a_join "$dir/crlf.NEW" 'one\r\ntwo\r\n'
+expect_bytes txt2new_inner_join "$dir/inner.txt" 'three\r\nfour\r\nfive\r\nsix\r\n'
+expect_bytes txt2new_outer_after_a_failed_join "$dir/lf.NEW" 'THREE\r\nFOUR\r\n'
+expect_missing txt2new_failed_join "$dir/never.txt"
+expect_got txt2new_nested end
+
 # ---- alreadyfile: a file (in any case) opens, a folder or a missing name does not
 files_run ':crlf.txt alreadyfile (ln :CrLf.TXT alreadyfile (ln :C:\MARLO\MARLOVAN\LF.TXT alreadyfile (ln
 :tones alreadyfile (ln :nosuch.txt alreadyfile (ln :nosuchdir\x.txt alreadyfile (ln :Z:\x.txt alreadyfile (ln

@@ -25,8 +25,7 @@ modeller_start() {
   local f
   for f in "${@:4}"; do cp "${f%%:*}" "$dir/${f#*:}"; done
   printf ' %s\n' "$line" > "$work/$name.in"
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
-      < "$work/$name.in" > "$work/$name.raw" 2>/dev/null; echo $? > "$work/$name.rc" ) &
+  ( KORVA_TIMEOUT=60 korva_run "$work/$name.in" "$work/$name.raw"; echo $rc > "$work/$name.rc" ) &
   pid=$!
   wait_line "$name" ready
   # the pointer parked on the panel's lower right, away from the checked pixels

@@ -8,21 +8,20 @@ source "$(dirname "$0")/modeller_lib.bash"
 # setup_run NAME: KORVA871 on the drive as it is, "fgraph" and a line after it.
 setup_run() {
   printf ' fgraph\n}after} (ln\nbye\n' > "$work/$1.in"
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" \
-      < "$work/$1.in" > "$work/$1.raw" 2>/dev/null; echo $? > "$work/$1.rc" )
+  ( KORVA_TIMEOUT=30 korva_run "$work/$1.in" "$work/$1.raw"; echo $rc > "$work/$1.rc" )
   tr -d '\f' < "$work/$1.raw" | strip_echo > "$work/$1.out"
 }
 
 # setup_run_alert NAME: the same while Enter is pressed for the fatal alert (every
-# 0.3 s with the pointer on the window) until the program ends.
+# 0.3 s, the pointer on the window but parked away from the alert's button: Enter
+# ends the alert wherever the pointer is) until the program ends.
 setup_run_alert() {
   printf ' fgraph\n}after} (ln\nbye\n' > "$work/$1.in"
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 "$BUILD/KORVA871" \
-      < "$work/$1.in" > "$work/$1.raw" 2>/dev/null; echo $? > "$work/$1.rc" ) &
+  ( KORVA_TIMEOUT=30 korva_run "$work/$1.in" "$work/$1.raw"; echo $rc > "$work/$1.rc" ) &
   local p=$!
   for _ in $(seq 1 90); do
     kill -0 "$p" 2>/dev/null || break
-    xdotool mousemove 500 400 key Return 2>/dev/null
+    xdotool mousemove 1015 760 key Return 2>/dev/null
     sleep 0.3
   done
   wait "$p"

@@ -1,6 +1,7 @@
 // The edge table, orientation, the walks and normals on literal meshes.
 #include <cmath>
 #include "mesh/edges.h"
+#include "mesh/current.h"
 #include "tests/mesh/mesh_fixture.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST(Walks, DistanceWalkStopsAtMaxnedge) {
   for (int i = 0; i + 2 < 14; i++) t.push_back({i, i + 1, i + 2});
   ananow = fixture_mesh(p, t);
   maxnedge = 10;
-  ASSERT_EQ(threesupermodelsinbed(0), 0);
+  ASSERT_EQ(threesupermodelsinbed(ananow, 0), 0);
   EXPECT_EQ(connected[0], 0);
   EXPECT_EQ(connection_dist[0], 0.0f);
   for (int v = 1; v < 14; v++) EXPECT_LE(connected[v], 9) << v;
@@ -171,7 +172,7 @@ TEST(Walks, DistanceWalkStopsAtMaxnedge) {
   // 0-2-4-...-12 along the long sides, then 12-13: 7 edges
   EXPECT_EQ(connected[13], 7);
   maxnedge = 3;
-  ASSERT_EQ(threesupermodelsinbed(0), 0);
+  ASSERT_EQ(threesupermodelsinbed(ananow, 0), 0);
   EXPECT_EQ(connected[4], 2);
   EXPECT_EQ(connected[5], -1);  // 3 edges away: beyond maxnedge - 1
   EXPECT_EQ(connection_dist[5], -1.0f);
@@ -181,13 +182,6 @@ TEST(Walks, DistanceWalkStopsAtMaxnedge) {
   maxnedge = 10;
   delete_mesh(ananow);
   ananow = nullptr;
-  // after the reset forgot the mesh: an empty one is made and the walk finds nothing
-  mesh_forget_current();
-  ASSERT_EQ(threesupermodelsinbed(0), 0);
-  ASSERT_NE(ananow, nullptr);
-  EXPECT_EQ(ananow->num_vertices, 0);
-  free_connected_distances();
-  mesh_forget_current();
 }
 
 TEST(Normals, UnitNormalsFromEachTrianglesVertices) {

@@ -1,9 +1,10 @@
 // Make triangle, detach, extrude, evert, reflect, New and the divided part put back.
 #include <algorithm>
 
-#include "edits_fixture.h"
+#include "tests/mesh/mesh_fixture.h"
 #include "mesh/construct.h"
 #include "mesh/edges.h"
+#include "mesh/meshops.h"
 
 namespace {
 
@@ -90,10 +91,10 @@ mesh_record* sheet(int32_t w, int32_t h, int32_t cap) {
 TEST(MeshConstruct, MakeTriangleTakesSelectionOrderAndOrientsByNeighbours) {
   struct row {
     const char* why;
-    std::vector<ed_tri> before;
+    std::vector<Tri> before;
     std::vector<int32_t> sel;
     int32_t result;
-    ed_tri made;
+    Tri made;
     int32_t orient;
   } rows[] = {
       {"selection order kept", {{0, 1, 2}}, {7, 3, 5}, 1, {7, 3, 5}, 0},
@@ -107,14 +108,14 @@ TEST(MeshConstruct, MakeTriangleTakesSelectionOrderAndOrientsByNeighbours) {
   for (const row& r : rows) {
     mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {3, 0, 0}, {3, 1, 0}},
                              {}, {});
-    for (const ed_tri& t : r.before) new_triangle(m, t.a, t.b, t.c, 1);
+    for (const Tri& t : r.before) new_triangle(m, t[0], t[1], t[2], 1);
     for (int32_t v : r.sel) add_to_selected(v, 0);
     EXPECT_EQ(make_triangle_of_selected(m), r.result) << r.why;
     if (r.result < 0) {
       EXPECT_EQ(m->num_triangles, (int32_t)r.before.size()) << r.why;
     } else {
       ASSERT_EQ(m->num_triangles, (int32_t)r.before.size() + 1) << r.why;
-      EXPECT_EQ(ed_triangles(m).back(), r.made) << r.why;
+      EXPECT_EQ(mesh_tris(m).back(), r.made) << r.why;
       EXPECT_EQ(m->triangles[r.result].orient, r.orient) << r.why;
     }
     EXPECT_EQ(ed_selection(), r.sel) << r.why;
@@ -134,7 +135,7 @@ TEST(MeshConstruct, DetachCopiesBorderVerticesOncePerVertex) {
     const char* why;
     std::vector<int32_t> sel;
     int32_t copies;
-    std::vector<ed_tri> after;
+    std::vector<Tri> after;
   } rows[] = {
       {"middle of the fan", {0}, 1, {{8, 1, 2}, {8, 2, 3}, {8, 3, 4}, {8, 4, 1}, {5, 6, 7}}},
       {"whole separate part", {7, 5, 6}, 0, {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {5, 6, 7}}},
@@ -146,7 +147,7 @@ TEST(MeshConstruct, DetachCopiesBorderVerticesOncePerVertex) {
     int32_t V = m->num_vertices;
     EXPECT_EQ(detach_selected(m), r.copies) << r.why;
     ASSERT_EQ(m->num_vertices, V + r.copies) << r.why;
-    EXPECT_EQ(ed_triangles(m), r.after) << r.why;
+    EXPECT_EQ(mesh_tris(m), r.after) << r.why;
     EXPECT_EQ(ed_selection(), r.sel) << r.why;
     for (int32_t i = V; i < m->num_vertices; i++) EXPECT_EQ(m->vertices[i].flags, 0) << r.why;
   }
@@ -173,7 +174,7 @@ TEST(MeshConstruct, DetachAndExtrudeRefuseWhatWouldNotFitWithNothingChanged) {
     mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 2, 0}},
                              {{0, 1, 2}, {1, 3, 2}, {2, 3, 4}, {3, 1, 4}}, {}, 8);
     for (int32_t v : r.sel) add_to_selected(v, 0);
-    mesh_record* keep = ed_clone(m);
+    mesh_record* keep = clone_mesh(m);
     EXPECT_EQ(r.edit(m), r.result) << r.why;
     ed_expect_same_mesh(m, keep);
     EXPECT_EQ(ed_selection(), r.sel) << r.why;
@@ -182,7 +183,7 @@ TEST(MeshConstruct, DetachAndExtrudeRefuseWhatWouldNotFitWithNothingChanged) {
   mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 2, 0}},
                            {{0, 1, 2}, {1, 3, 2}, {2, 3, 4}, {3, 1, 4}}, {0, 1, 2, 3}, 7);
   m->max_vertices = 64;
-  mesh_record* keep = ed_clone(m);
+  mesh_record* keep = clone_mesh(m);
   EXPECT_EQ(extrude_selected(m), -2);
   ed_expect_same_mesh(m, keep);
 }
@@ -195,10 +196,10 @@ TEST(MeshConstruct, ExtrudeOfALoneTriangleMakesAClosedPrism) {
   EXPECT_EQ(ed_selection(), (std::vector<int32_t>{4, 5, 6}));
   // Source, reversed copy, then two walls per side 0-1, 1-2, 2-0 (orientation may swap
   // first and third corners, so compare corner sets in place)
-  std::vector<ed_tri> want = {{0, 1, 2}, {5, 4, 6}, {0, 1, 4}, {4, 5, 1}, {1, 2, 5}, {5, 6, 2}, {2, 0, 6}, {6, 4, 0}};
-  std::vector<ed_tri> got = ed_triangles(m);
+  std::vector<Tri> want = {{0, 1, 2}, {5, 4, 6}, {0, 1, 4}, {4, 5, 1}, {1, 2, 5}, {5, 6, 2}, {2, 0, 6}, {6, 4, 0}};
+  std::vector<Tri> got = mesh_tris(m);
   for (int t = 0; t < 8; t++) {
-    std::vector<int32_t> a = {got[t].a, got[t].b, got[t].c}, b = {want[t].a, want[t].b, want[t].c};
+    std::vector<int32_t> a(got[t].begin(), got[t].end()), b(want[t].begin(), want[t].end());
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     EXPECT_EQ(a, b) << "triangle " << t;
@@ -215,7 +216,7 @@ TEST(MeshConstruct, ExtrudeOfALoneTriangleMakesAClosedPrism) {
 TEST(MeshConstruct, ExtrudeWithoutSelectedBorderChangesNothing) {
   struct row {
     const char* why;
-    std::vector<ed_tri> tris;
+    std::vector<Tri> tris;
     std::vector<int32_t> sel;
   } rows[] = {
       {"closed tetrahedron", {{0, 1, 2}, {0, 3, 1}, {1, 3, 2}, {2, 3, 0}}, {0, 1, 2, 3}},
@@ -225,8 +226,8 @@ TEST(MeshConstruct, ExtrudeWithoutSelectedBorderChangesNothing) {
   for (const row& r : rows) {
     mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {});
     for (int32_t v : r.sel) add_to_selected(v, 0);
-    for (const ed_tri& t : r.tris) new_triangle(m, t.a, t.b, t.c, 1);
-    mesh_record* keep = ed_clone(m);
+    for (const Tri& t : r.tris) new_triangle(m, t[0], t[1], t[2], 1);
+    mesh_record* keep = clone_mesh(m);
     EXPECT_EQ(extrude_selected(m), -3) << r.why;
     ed_expect_same_mesh(m, keep);
     EXPECT_EQ(ed_selection(), r.sel) << r.why;
@@ -241,7 +242,7 @@ TEST(MeshConstruct, DetachAndExtrudeMatchTheirPlainScansOnRandomSheets) {
     int32_t nsel = 1 + (int32_t)(g() % 30);
     for (int32_t k = 0; k < nsel; k++) add_to_selected(vert(g), 0);
     std::vector<int32_t> sel = ed_selection();
-    mesh_record* ref = ed_clone(m);
+    mesh_record* ref = clone_mesh(m);
 
     detach_selected(m);
     plain_detach(ref);
@@ -249,7 +250,7 @@ TEST(MeshConstruct, DetachAndExtrudeMatchTheirPlainScansOnRandomSheets) {
 
     select_clear();
     for (int32_t v : sel) add_to_selected(v, 0);
-    mesh_record* before = ed_clone(m);
+    mesh_record* before = clone_mesh(m);
     int32_t r = extrude_selected(m);
     if (r == 0) {
       std::vector<int32_t> got = ed_selection();
@@ -270,9 +271,9 @@ TEST(MeshConstruct, DetachAndExtrudeMatchTheirPlainScansOnRandomSheets) {
 
 TEST(MeshConstruct, EvertAndReflectUndoThemselves) {
   mesh_record* m = ed_mesh({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {-1, -2, -3}}, {{0, 1, 2}, {1, 3, 2}}, {2, 0, 1});
-  mesh_record* keep = ed_clone(m);
+  mesh_record* keep = clone_mesh(m);
   evert_selected(m);
-  EXPECT_EQ(ed_triangles(m), (std::vector<ed_tri>{{2, 1, 0}, {1, 3, 2}}));
+  EXPECT_EQ(mesh_tris(m), (std::vector<Tri>{{2, 1, 0}, {1, 3, 2}}));
   EXPECT_EQ(m->triangles[0].orient, 1);
   evert_selected(m);
   ed_expect_same_mesh(m, keep);
@@ -284,7 +285,7 @@ TEST(MeshConstruct, EvertAndReflectUndoThemselves) {
       float was[3] = {keep->vertices[v].x, keep->vertices[v].y, keep->vertices[v].z};
       for (int k = 0; k < 3; k++) EXPECT_EQ(got[k], (k == axis && v != 3) ? -was[k] : was[k]);
     }
-    EXPECT_EQ(ed_triangles(m), ed_triangles(keep));
+    EXPECT_EQ(mesh_tris(m), mesh_tris(keep));
     reflect_selected(m, axis);
     ed_expect_same_mesh(m, keep);
   }
@@ -319,7 +320,7 @@ TEST(MeshConstruct, DividedPartReplacesTheSelectionOnlyWhenItFits) {
   for (const row& r : rows) {
     mesh_record* m = ed_mesh({{9, 9, 9}, {0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {8, 8, 8}}, {{1, 2, 3}, {0, 4, 1}}, {1, 2, 3},
                              r.cap);
-    mesh_record* keep = ed_clone(m);
+    mesh_record* keep = clone_mesh(m);
     EXPECT_EQ(replace_selected_by_part(m, part, 3), r.result) << r.why;
     if (r.result < 0) {
       ed_expect_same_mesh(m, keep);

@@ -1,6 +1,8 @@
 // The selection copy, the part copy, paste and duplicate.
-#include "edits_fixture.h"
+#include "tests/mesh/mesh_fixture.h"
 #include "mesh/copies.h"
+#include "mesh/current.h"
+#include "mesh/meshops.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ TEST(MeshCopies, SelectionCopyHoldsSelectedVerticesInOrderAndWholeTrianglesRenum
   struct row {
     const char* why;
     std::vector<int32_t> sel;
-    std::vector<ed_tri> tris;
+    std::vector<Tri> tris;
   } rows[] = {
       {"one triangle, listed backwards", {2, 1, 0}, {{2, 1, 0}}},
       {"both joined triangles", {3, 0, 1, 2}, {{1, 2, 3}, {2, 0, 3}}},
@@ -33,7 +35,7 @@ TEST(MeshCopies, SelectionCopyHoldsSelectedVerticesInOrderAndWholeTrianglesRenum
       EXPECT_EQ(c->vertices[i].x, m->vertices[r.sel[i]].x) << r.why;
       EXPECT_EQ(c->vertices[i].flags, m->vertices[r.sel[i]].flags) << r.why;  // marks copied
     }
-    EXPECT_EQ(ed_triangles(c), r.tris) << r.why;
+    EXPECT_EQ(mesh_tris(c), r.tris) << r.why;
     for (int32_t t = 0; t < c->num_triangles; t++) EXPECT_EQ(c->triangles[t].orient, 0);
     EXPECT_EQ(c->max_vertices, (int32_t)r.sel.size() + 1);
     EXPECT_EQ(c->max_triangles, (int32_t)r.tris.size() + 1);
@@ -51,17 +53,17 @@ TEST(MeshCopies, SelectionCopyHoldsSelectedVerticesInOrderAndWholeTrianglesRenum
 TEST(MeshCopies, PartCopySelectsTheWholePieceOfTheFirstEntry) {
   mesh_record* m = two_pieces({3, 5, 6});
   ananow = m;
-  mesh_record* c = transform_connected_selection_copy();
+  mesh_record* c = transform_connected_selection_copy(ananow);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(ed_selection(), (std::vector<int32_t>{0, 1, 2, 3}));
   EXPECT_EQ(c->num_vertices, 4);
-  EXPECT_EQ(ed_triangles(c), (std::vector<ed_tri>{{0, 1, 2}, {1, 3, 2}}));
+  EXPECT_EQ(mesh_tris(c), (std::vector<Tri>{{0, 1, 2}, {1, 3, 2}}));
   EXPECT_EQ(c->max_vertices, mesh_vtx_alloc_size);
   EXPECT_EQ(c->max_edges, mesh_edge_alloc_size);
   EXPECT_NE(c->edges, nullptr);
   delete_mesh(c);
   select_clear();
-  EXPECT_EQ(transform_connected_selection_copy(), nullptr);
+  EXPECT_EQ(transform_connected_selection_copy(ananow), nullptr);
   ananow = nullptr;
   delete_mesh(m);
 }
@@ -77,7 +79,7 @@ TEST(MeshCopies, PasteAppendsTheClipboardUnmarkedAndSelectsItInOrder) {
   EXPECT_EQ(m->vertices[9].x, 1.0f);  // on the place it was copied from
   ASSERT_EQ(paste_mesh_copy(m, clip), 0);
   EXPECT_EQ(ed_selection(), (std::vector<int32_t>{11, 12, 13}));
-  EXPECT_EQ(ed_triangles(m), (std::vector<ed_tri>{{0, 1, 2}, {1, 3, 2}, {4, 5, 6}, {8, 9, 10}, {11, 12, 13}}));
+  EXPECT_EQ(mesh_tris(m), (std::vector<Tri>{{0, 1, 2}, {1, 3, 2}, {4, 5, 6}, {8, 9, 10}, {11, 12, 13}}));
   EXPECT_EQ(m->triangles[3].orient, 0);
   delete_mesh(clip);
   delete_mesh(m);
@@ -120,7 +122,7 @@ TEST(MeshCopies, DuplicateCopiesSelectedVerticesAndWholeTrianglesWithTheirWindin
   struct row {
     const char* why;
     std::vector<int32_t> sel;
-    std::vector<ed_tri> added;
+    std::vector<Tri> added;
   } rows[] = {
       {"a whole triangle listed backwards", {2, 1, 0}, {{10, 9, 8}}},
       {"two joined triangles", {1, 3, 2, 0}, {{11, 8, 10}, {8, 9, 10}}},
@@ -133,8 +135,8 @@ TEST(MeshCopies, DuplicateCopiesSelectedVerticesAndWholeTrianglesWithTheirWindin
     for (int32_t v : r.sel) add_to_selected(v, 0);
     ASSERT_EQ(dup_selected(m), 0);
     ASSERT_EQ(m->num_vertices, 8 + (int32_t)r.sel.size()) << r.why;
-    std::vector<ed_tri> tris = ed_triangles(m);
-    EXPECT_EQ(std::vector<ed_tri>(tris.begin() + 3, tris.end()), r.added) << r.why;
+    std::vector<Tri> tris = mesh_tris(m);
+    EXPECT_EQ(std::vector<Tri>(tris.begin() + 3, tris.end()), r.added) << r.why;
     std::vector<int32_t> want;
     for (size_t p = 0; p < r.sel.size(); p++) {
       want.push_back(8 + (int32_t)p);

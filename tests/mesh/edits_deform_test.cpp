@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "edits_fixture.h"
+#include "tests/mesh/mesh_fixture.h"
 #include "mesh/deform.h"
 #include "mesh/edges.h"
 #include "mesh/pull.h"
+#include "mesh/current.h"
 
 namespace {
 
@@ -257,10 +258,10 @@ TEST(MeshPull, PullByEdgesWeighsByTheEdgePathAndStopsAtTheLimit) {
       {1, {0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
   };
   for (const row& r : rows) {
-    mesh_record* c = ed_clone(m);
+    mesh_record* c = clone_mesh(m);
     ananow = c;
     maxnedge = r.limit;
-    ASSERT_EQ(threesupermodelsinbed(0), 0);
+    ASSERT_EQ(threesupermodelsinbed(c, 0), 0);
     for (int32_t v = 0; v < c->num_vertices; v++)
       EXPECT_NEAR(connection_dist[v], r.dist[v], 1e-4) << "limit " << r.limit << " vertex " << v;
     pull_move_grabbed(c, 1, 0, 2, -1);

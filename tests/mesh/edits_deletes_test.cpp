@@ -1,6 +1,6 @@
 // Deletes of triangles and vertices and the cleanup of loose vertices, on small
 // fixtures and against one-at-a-time references on random meshes.
-#include "edits_fixture.h"
+#include "tests/mesh/mesh_fixture.h"
 #include "mesh/deletes.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(MeshDeletes, DeleteTriangleFindsTheFirstOneWithTheSelectedCornersInAnyOrder
   struct row {
     std::vector<int32_t> sel;
     int32_t result;
-    std::vector<ed_tri> tris;
+    std::vector<Tri> tris;
   } rows[] = {
       {{1, 5, 2}, 1, {{0, 4, 1}, {1, 4, 5}, {2, 5, 6}, {2, 6, 3}, {3, 6, 7}, {2, 1, 5}}},
       {{2, 1, 5}, 1, {{0, 4, 1}, {1, 4, 5}, {2, 5, 6}, {2, 6, 3}, {3, 6, 7}, {2, 1, 5}}},
@@ -62,7 +62,7 @@ TEST(MeshDeletes, DeleteTriangleFindsTheFirstOneWithTheSelectedCornersInAnyOrder
     new_triangle(m, 2, 1, 5, 1);  // a second triangle with the corners of (1,5,2)
     for (int32_t v : r.sel) add_to_selected(v, 0);
     EXPECT_EQ(delete_selected_triangle(m), r.result);
-    EXPECT_EQ(ed_triangles(m), r.tris);
+    EXPECT_EQ(mesh_tris(m), r.tris);
     EXPECT_EQ(m->num_vertices, 9);
     EXPECT_EQ(ed_selection(), r.sel);
     delete_mesh(m);
@@ -72,7 +72,7 @@ TEST(MeshDeletes, DeleteTriangleFindsTheFirstOneWithTheSelectedCornersInAnyOrder
 TEST(MeshDeletes, DeleteSelectedTrianglesKeepsVerticesAndSelection) {
   mesh_record* m = strip({1, 5, 2, 6, 4});
   EXPECT_EQ(delete_selected_triangles(m), 3);
-  EXPECT_EQ(ed_triangles(m), (std::vector<ed_tri>{{0, 4, 1}, {2, 6, 3}, {3, 6, 7}}));
+  EXPECT_EQ(mesh_tris(m), (std::vector<Tri>{{0, 4, 1}, {2, 6, 3}, {3, 6, 7}}));
   EXPECT_EQ(m->num_vertices, 9);
   EXPECT_EQ(ed_selection(), (std::vector<int32_t>{1, 5, 2, 6, 4}));
   delete_mesh(m);
@@ -83,7 +83,7 @@ TEST(MeshDeletes, DeleteSelectionRemovesVerticesWithTheirTrianglesAndRenumbers) 
     const char* why;
     std::vector<int32_t> sel;
     int32_t vertices;
-    std::vector<ed_tri> tris;
+    std::vector<Tri> tris;
   } rows[] = {
       {"one vertex of three triangles", {5}, 8, {{0, 4, 1}, {2, 5, 3}, {3, 5, 6}}},
       {"the order of the list does not matter", {6, 0}, 7, {{0, 3, 4}, {0, 4, 1}}},
@@ -96,7 +96,7 @@ TEST(MeshDeletes, DeleteSelectionRemovesVerticesWithTheirTrianglesAndRenumbers) 
     for (int32_t v : r.sel) add_to_selected(v, 0);
     delete_selected_vertices(m);
     EXPECT_EQ(m->num_vertices, r.vertices) << r.why;
-    EXPECT_EQ(ed_triangles(m), r.tris) << r.why;
+    EXPECT_EQ(mesh_tris(m), r.tris) << r.why;
     EXPECT_EQ(num_selected, 0) << r.why;
     delete_mesh(m);
   }
@@ -118,7 +118,7 @@ TEST(MeshDeletes, CleanupRemovesLooseVerticesAndRenumbersTheSelection) {
                            {{1, 2, 3}, {3, 2, 4}}, {5, 3, 0, 1});
   EXPECT_EQ(cleanup_loose_vertices(m), 2);
   EXPECT_EQ(m->num_vertices, 4);
-  EXPECT_EQ(ed_triangles(m), (std::vector<ed_tri>{{0, 1, 2}, {2, 1, 3}}));
+  EXPECT_EQ(mesh_tris(m), (std::vector<Tri>{{0, 1, 2}, {2, 1, 3}}));
   EXPECT_EQ(ed_selection(), (std::vector<int32_t>{2, 0}));
   EXPECT_EQ(m->vertices[3].x, 5.0f);
   delete_mesh(m);
@@ -145,9 +145,9 @@ void compare_deletes(Batch batch, Ref ref, unsigned seed_base) {
   for (unsigned seed = 0; seed < 60; seed++) {
     for (const auto& s : sizes) {
       std::mt19937 g(seed_base + seed * 31 + (unsigned)s[0]);
-      mesh_record* a = ed_random_mesh(g, s[0], s[1], s[2], 100, 1.0f);
+      mesh_record* a = random_mesh(g, s[0], s[1], s[2], 100, 1.0f);
       std::vector<int32_t> sel = ed_selection();
-      mesh_record* b = ed_clone(a);
+      mesh_record* b = clone_mesh(a);
       ref(b);
       std::vector<int32_t> ref_sel = ed_selection();
       select_clear();

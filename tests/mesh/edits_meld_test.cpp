@@ -2,7 +2,7 @@
 // plain one-at-a-time loops.
 #include <algorithm>
 
-#include "edits_fixture.h"
+#include "tests/mesh/mesh_fixture.h"
 #include "mesh/meld.h"
 
 namespace {
@@ -68,7 +68,7 @@ struct pair_case {
   const char* why;
   int32_t keep, gone;
   std::vector<int32_t> sel_before, sel_after;
-  std::vector<ed_tri> tris_after;
+  std::vector<Tri> tris_after;
   int32_t vertices_after;
 };
 
@@ -88,7 +88,7 @@ TEST(MeshMeld, VertexPairRenumbersCornersSelectionAndDropsCollapsedTriangles) {
     for (int32_t v : c.sel_before) add_to_selected(v, 0);
     meld_vertex_pair(m, c.keep, c.gone);
     EXPECT_EQ(m->num_vertices, c.vertices_after) << c.why;
-    EXPECT_EQ(ed_triangles(m), c.tris_after) << c.why;
+    EXPECT_EQ(mesh_tris(m), c.tris_after) << c.why;
     EXPECT_EQ(ed_selection(), c.sel_after) << c.why;
     delete_mesh(m);
   }
@@ -130,7 +130,7 @@ TEST(MeshMeld, MeldSelectedKeepsEntryZerosIndexAfterRenumbering) {
   EXPECT_EQ(ed_selection(), std::vector<int32_t>{4});
   EXPECT_EQ(m->vertices[4].x, 4.0f);
   EXPECT_EQ(m->vertices[4].y, 1.0f);
-  EXPECT_EQ(ed_triangles(m), (std::vector<ed_tri>{{4, 0, 1}, {4, 2, 3}}));
+  EXPECT_EQ(mesh_tris(m), (std::vector<Tri>{{4, 0, 1}, {4, 2, 3}}));
   delete_mesh(m);
 }
 
@@ -151,7 +151,7 @@ struct coincident_case {
   bool selected_only;
   std::vector<int32_t> sel_before;
   int32_t vertices_after;
-  std::vector<ed_tri> tris_after;
+  std::vector<Tri> tris_after;
   std::vector<int32_t> sel_after;
 };
 
@@ -177,7 +177,7 @@ TEST(MeshMeld, CoincidentMeldsJoinOnlyCloseVerticesThatShareNoTriangle) {
     else
       EXPECT_EQ(meld_all_coincident_vertices(m, c.eps, nullptr), 1);
     EXPECT_EQ(m->num_vertices, c.vertices_after) << c.why;
-    EXPECT_EQ(ed_triangles(m), c.tris_after) << c.why;
+    EXPECT_EQ(mesh_tris(m), c.tris_after) << c.why;
     EXPECT_EQ(ed_selection(), c.sel_after) << c.why;
     delete_mesh(m);
   }
@@ -240,9 +240,9 @@ void compare_on_random_meshes(Batch batch, Ref ref, unsigned seed_base) {
   for (unsigned seed = 0; seed < 40; seed++) {
     for (const random_case& c : random_cases) {
       std::mt19937 g(seed_base + seed * 977 + (unsigned)c.nv);
-      mesh_record* a = ed_random_mesh(g, c.nv, c.nt, c.nsel, c.lattice, c.spacing);
+      mesh_record* a = random_mesh(g, c.nv, c.nt, c.nsel, c.lattice, c.spacing);
       std::vector<int32_t> sel = ed_selection();
-      mesh_record* b = ed_clone(a);
+      mesh_record* b = clone_mesh(a);
       ref(b, c.eps);
       std::vector<int32_t> ref_sel = ed_selection();
       select_clear();

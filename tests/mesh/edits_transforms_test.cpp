@@ -1,7 +1,7 @@
 // Moves, rotations, scaling and snap in a flat view's plane.
 #include <cmath>
 
-#include "edits_fixture.h"
+#include "tests/mesh/mesh_fixture.h"
 #include "mesh/snap.h"
 #include "mesh/transforms.h"
 

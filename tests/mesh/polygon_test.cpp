@@ -6,6 +6,7 @@
 #include "mesh/polycycle.h"
 #include "mesh/polymesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "tests/mesh/mesh_fixture.h"
 #include "tests/mesh/seidel_gen.h"
 

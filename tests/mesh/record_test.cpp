@@ -2,6 +2,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include "mesh/geometry.h"
+#include "mesh/meshops.h"
 #include "tests/mesh/mesh_fixture.h"
 
 namespace {

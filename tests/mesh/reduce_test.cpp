@@ -4,7 +4,6 @@
 #include <random>
 #include <vector>
 #include "mesh/reduce.h"
-#include "tests/mesh/edits_fixture.h"
 #include "tests/mesh/mesh_fixture.h"
 #include "tests/mesh/reduce_plain.h"
 
@@ -45,7 +44,7 @@ TEST(Reduce, FlatSquareCollapsesVertexZeroOntoItsFirstNeighbour) {
   EXPECT_EQ(1, ProgressiveMesh(m));
   EXPECT_EQ(0, reduce_last_choice.chosen);
   EXPECT_EQ((std::vector<Pos>{{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), positions(m));
-  EXPECT_EQ((std::vector<ed_tri>{{0, 1, 2}}), ed_triangles(m));
+  EXPECT_EQ((std::vector<Tri>{{0, 1, 2}}), mesh_tris(m));
 }
 
 TEST(Reduce, OctahedronLosesVertexZeroAndTheTwoTrianglesOnItsEdge) {
@@ -61,8 +60,8 @@ TEST(Reduce, OctahedronLosesVertexZeroAndTheTwoTrianglesOnItsEdge) {
   EXPECT_EQ(1, ProgressiveMesh(m));
   EXPECT_EQ((std::vector<Pos>{{-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}),
             positions(m));
-  EXPECT_EQ((std::vector<ed_tri>{{1, 0, 3}, {0, 2, 3}, {2, 1, 3}, {0, 1, 4}, {2, 0, 4}, {1, 2, 4}}),
-            ed_triangles(m));
+  EXPECT_EQ((std::vector<Tri>{{1, 0, 3}, {0, 2, 3}, {2, 1, 3}, {0, 1, 4}, {2, 0, 4}, {1, 2, 4}}),
+            mesh_tris(m));
 }
 
 TEST(Reduce, FoldOfNinetyDegrees) {
@@ -83,10 +82,10 @@ TEST(Reduce, LooseVerticesGoFirstLowestIndex) {
   EXPECT_EQ(1, ProgressiveMesh(m));
   EXPECT_EQ((std::vector<Pos>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {8, 8, 8}}), positions(m));
   // the pair of opposite windings is a duplicate: the first stays
-  EXPECT_EQ((std::vector<ed_tri>{{0, 1, 2}}), ed_triangles(m));
+  EXPECT_EQ((std::vector<Tri>{{0, 1, 2}}), mesh_tris(m));
   EXPECT_EQ(1, ProgressiveMesh(m));
   EXPECT_EQ(3, m->num_vertices);
-  EXPECT_EQ((std::vector<ed_tri>{{0, 1, 2}}), ed_triangles(m));
+  EXPECT_EQ((std::vector<Tri>{{0, 1, 2}}), mesh_tris(m));
 }
 
 TEST(Reduce, BoundaryVertexKeepsItsPlaceAndTheInteriorOneGoes) {
@@ -105,7 +104,7 @@ TEST(Reduce, BoundaryVertexKeepsItsPlaceAndTheInteriorOneGoes) {
   EXPECT_EQ(0, reduce_last_choice.kept);
   before.pop_back();
   EXPECT_EQ(before, positions(m));
-  EXPECT_EQ((std::vector<ed_tri>{{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}}), ed_triangles(m));
+  EXPECT_EQ((std::vector<Tri>{{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}}), mesh_tris(m));
 }
 
 TEST(Reduce, NothingToDoOnEmptyMeshOrWithoutValidTarget) {
@@ -117,7 +116,7 @@ TEST(Reduce, NothingToDoOnEmptyMeshOrWithoutValidTarget) {
   costs c = costs_of(big);
   EXPECT_EQ(-1, c.compress[0]);
   EXPECT_EQ(1000000.0f, c.objdist[0]);
-  MeshPtr before(ed_clone(big));
+  MeshPtr before(clone_mesh(big));
   EXPECT_EQ(1, ProgressiveMesh(big));
   ed_expect_same_mesh(before, big);
 }
@@ -133,10 +132,10 @@ TEST(Reduce, DegenerateTrianglesStayOutOfTheTermsButCountAsSides) {
   for (int32_t i = 0; i < 4; i++) EXPECT_NE(i, c.compress[i]);
   EXPECT_EQ(1, ProgressiveMesh(m));
   EXPECT_EQ(3, m->num_vertices);
-  for (const ed_tri& t : ed_triangles(m)) {
-    EXPECT_GE(t.a, 0);
-    EXPECT_GE(t.b, 0);
-    EXPECT_GE(t.c, 0);
+  for (const Tri& t : mesh_tris(m)) {
+    EXPECT_GE(t[0], 0);
+    EXPECT_GE(t[1], 0);
+    EXPECT_GE(t[2], 0);
   }
 }
 
@@ -161,7 +160,7 @@ mesh_record* bumpy_grid(std::mt19937& g, int n) {
 }
 
 void presses_match_plain(mesh_record* m, int presses) {
-  MeshPtr ref(ed_clone(m));
+  MeshPtr ref(clone_mesh(m));
   for (int p = 0; p < presses && m->num_vertices > 0; p++) {
     costs c = costs_of(m);
     plain_reduce::result r = plain_reduce::progressive_mesh(ref);
@@ -182,7 +181,7 @@ TEST(Reduce, PressesMatchThePlainFormOnRandomMeshes) {
     MeshPtr grid(bumpy_grid(g, 14));  // 338 triangles
     presses_match_plain(grid, 60);
     // lattice soup: coincident points, repeated and degenerate triangles, loose vertices
-    MeshPtr soup(ed_random_mesh(g, 150, 300, 0, 5, 1.0f));
+    MeshPtr soup(random_mesh(g, 150, 300, 0, 5, 1.0f));
     presses_match_plain(soup, 60);
     MeshPtr ball(octahedron(3));
     presses_match_plain(ball, 6);

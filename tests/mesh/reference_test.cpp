@@ -10,6 +10,8 @@
 #include "mesh/meshops.h"
 #include "mesh/select.h"
 #include "mesh/trifile.h"
+#include "mesh/current.h"
+#include "mesh/geometry.h"
 #include "tests/mesh/mesh_fixture.h"
 #include "tests/mesh/plain_edges.h"
 
@@ -39,23 +41,21 @@ void plain_connected(const mesh_record* m, int32_t v, int32_t* conn) {
   }
 }
 
-int plain_dist(const mesh_record* m, int32_t v, float dist, int32_t nedges, float* cd,
-               int32_t* cn, int32_t limit) {
-  if (nedges >= limit) return 1;
-  if (cd[v] >= 0 && !(cd[v] > dist)) return 1;
-  cd[v] = dist;
-  cn[v] = nedges;
+// Every walk of at most k edges from u along triangle sides, its length summed in float
+// from the start outward: per vertex the least length, and the fewest edges giving it.
+void plain_paths(const mesh_record* m, int32_t u, float len, int32_t edges, int32_t k,
+                 float* best, int32_t* count) {
+  if (count[u] < 0 || len < best[u] || (len == best[u] && edges < count[u])) {
+    best[u] = len;
+    count[u] = edges;
+  }
+  if (edges == k) return;
   for (int32_t i = 0; i < m->num_triangles; i++) {
     const mesh_triangle& t = m->triangles[i];
-    if (t.corner0 != v && t.corner1 != v && t.corner2 != v) continue;
-    for (int32_t w : {t.corner0, t.corner1, t.corner2}) {
-      if (w == v) continue;
-      float d = vtx2vtx_dist(m, v, w);
-      if (nedges + 1 < limit && (cd[w] < 0 || cd[w] > dist + d))
-        plain_dist(m, w, dist + d, nedges + 1, cd, cn, limit);
-    }
+    if (t.corner0 != u && t.corner1 != u && t.corner2 != u) continue;
+    for (int32_t w : {t.corner0, t.corner1, t.corner2})
+      if (w != u) plain_paths(m, w, len + vtx2vtx_dist(m, u, w), edges + 1, k, best, count);
   }
-  return 0;
 }
 
 bool same_corners(const mesh_triangle& p, const mesh_triangle& q) {
@@ -116,48 +116,10 @@ int32_t plain_divide(mesh_record* m) {
 
 // ---- random meshes -----------------------------------------------------------------
 
-// T triangles over V vertices, mostly in strips so that edges are shared, with some
-// repeats (either winding), degenerate triangles and random windings.
+// The fixture's random mesh of T triangles over V vertices for a seed.
 mesh_record* random_mesh(uint32_t seed, int32_t V, int32_t T) {
   std::mt19937 rng(seed);
-  auto pick = [&](int32_t n) { return (int32_t)(rng() % (uint32_t)n); };
-  mesh_record* m = new_mesh(5000, 5000, 8000, Initial_v, Initial_r, Initial_scale);
-  for (int32_t i = 0; i < V; i++)
-    new_vertex(m, (float)pick(50), (float)pick(50), (float)pick(50), pick(4) == 0);
-  for (int32_t i = 0; i < T; i++) {
-    int32_t a, b, c;
-    int kind = pick(20);
-    if (kind == 0 && i > 0) {  // a repeat of an earlier triangle
-      const mesh_triangle& t = m->triangles[pick(i)];
-      a = t.corner2, b = t.corner1, c = t.corner0;
-      if (pick(2)) std::swap(a, c), std::swap(a, b);
-    } else if (kind == 1) {  // degenerate
-      a = pick(V), b = a, c = pick(V);
-    } else if (i > 0 && kind < 16) {  // on a side of an earlier triangle
-      const mesh_triangle& t = m->triangles[pick(i)];
-      int32_t s[3] = {t.corner0, t.corner1, t.corner2};
-      int k = pick(3);
-      a = s[k], b = s[(k + 1) % 3], c = pick(V);
-    } else {
-      a = pick(V), b = pick(V), c = pick(V);
-    }
-    if (pick(2)) std::swap(a, c);
-    new_triangle(m, a, b, c, pick(3) == 0 ? 2 : pick(2));
-  }
-  return m;
-}
-
-mesh_record* clone(const mesh_record* m) {
-  mesh_record* c = new_mesh(m->max_vertices, m->max_triangles, m->max_edges, m->v, m->r, m->scale);
-  for (int32_t i = 0; i < m->num_vertices; i++) {
-    const mesh_vertex& p = m->vertices[i];
-    new_vertex(c, p.x, p.y, p.z, p.flags);
-  }
-  for (int32_t i = 0; i < m->num_triangles; i++) {
-    const mesh_triangle& t = m->triangles[i];
-    new_triangle(c, t.corner0, t.corner1, t.corner2, t.orient);
-  }
-  return c;
+  return ::random_mesh(rng, V, T);
 }
 
 std::vector<std::array<int32_t, 4>> edge_rows(const mesh_record* m) {
@@ -189,7 +151,7 @@ template <class F>
 void on_random_meshes(int32_t V, F both) {
   for (uint32_t seed : seeds) {
     MeshPtr a(random_mesh(seed, V, 300));
-    MeshPtr b(clone(a));
+    MeshPtr b(clone_mesh(a));
     both(a, b, seed);
     expect_same(a, b, seed);
   }
@@ -200,14 +162,14 @@ void on_random_meshes(int32_t V, F both) {
 TEST(PlainReference, EdgeTable) {
   for (uint32_t seed : seeds) {
     MeshPtr a(random_mesh(seed, 80, 300));
-    MeshPtr b(clone(a));
+    MeshPtr b(clone_mesh(a));
     EXPECT_EQ(make_edge_list(a), plain_make_edge_list(b)) << seed;
     EXPECT_EQ(edge_rows(a), edge_rows(b)) << seed;
   }
   // a full table stops at the same place
   MeshPtr a(random_mesh(5, 80, 300));
   a->max_edges = 100;
-  MeshPtr b(clone(a));
+  MeshPtr b(clone_mesh(a));
   EXPECT_EQ(make_edge_list(a), -1);
   EXPECT_EQ(plain_make_edge_list(b), -1);
   EXPECT_EQ(edge_rows(a), edge_rows(b));
@@ -228,35 +190,78 @@ TEST(PlainReference, TryOrientAndSpread) {
   });
 }
 
-// The reader orients each triangle as new_triangle_o does with its plain scan.
+namespace {
+
+// A new triangle oriented as described: the first other oriented triangle in index
+// order that has its side a-b, else b-c, else c-a, decides.
+void plain_new_triangle_o(mesh_record* m, int32_t a, int32_t b, int32_t c) {
+  int32_t n = new_triangle(m, a, b, c, 0);
+  mesh_triangle* t = &m->triangles[n];
+  if (n == 0) {
+    t->orient = 1;
+    return;
+  }
+  int32_t sides[3][2] = {{a, b}, {b, c}, {c, a}};
+  for (auto& side : sides)
+    for (int32_t p = 0; p < m->num_triangles; p++) {
+      if (p == n || m->triangles[p].orient == 0) continue;
+      int r = find_edge_in_triangle(&m->triangles[p], side[0], side[1]);
+      if (r == 0) continue;
+      if (r == 1) std::swap(t->corner0, t->corner2);
+      t->orient = 1;
+      return;
+    }
+}
+
+// A fan: a triangle apart, then triangles mostly on the one side 0-1 in either winding
+// and now and then one elsewhere, which may orient the fan from some point on.
+mesh_record* fan_mesh(uint32_t seed, int32_t T) {
+  std::mt19937 rng(seed);
+  mesh_record* m = new_mesh(5000, 5000, 8000, Initial_v, Initial_r, Initial_scale);
+  for (int32_t i = 0; i < T + 5; i++) new_vertex(m, (float)i, (float)(i % 3), 0, 0);
+  new_triangle(m, 2, 3, 4, 0);
+  for (int32_t k = 5; k < T + 5; k++) {
+    int32_t a = 0, b = 1, c = k;
+    if (rng() % 10 == 0) a = (int32_t)(rng() % 5), b = (int32_t)(rng() % 5), c = (int32_t)(rng() % (uint32_t)k);
+    if (rng() % 2) std::swap(a, b);
+    new_triangle(m, a, b, c, 0);
+  }
+  return m;
+}
+
+}  // namespace
+
+// The reader orients each triangle as the plain scan does: random meshes and fans, read
+// after triangles of other vertices, some oriented (the fans into an empty mesh).
 TEST(PlainReference, OrientationOnLoad) {
   TempFolder tmp;
   for (uint32_t seed : seeds) {
-    MeshPtr src(random_mesh(seed, 60, 300));
-    std::string text = "vertices:\n";
-    for (int32_t i = 0; i < src->num_vertices; i++)
-      text += std::to_string((int)src->vertices[i].x) + " " +
-              std::to_string((int)-src->vertices[i].y) + " " +
-              std::to_string((int)src->vertices[i].z) + "\n";
-    text += "triangles:\n";
-    for (int32_t i = 0; i < src->num_triangles; i++) {
-      const mesh_triangle& t = src->triangles[i];
-      text += std::to_string(t.corner0) + " " + std::to_string(t.corner1) + " " +
-              std::to_string(t.corner2) + "\n";
+    for (int shape = 0; shape < 2; shape++) {
+      MeshPtr src(shape == 0 ? random_mesh(seed, 60, 300) : fan_mesh(seed, 300));
+      std::string text = "vertices:\n";
+      for (int32_t i = 0; i < src->num_vertices; i++)
+        text += std::to_string((int)src->vertices[i].x) + " " +
+                std::to_string((int)-src->vertices[i].y) + " " +
+                std::to_string((int)src->vertices[i].z) + "\n";
+      text += "triangles:\n";
+      for (int32_t i = 0; i < src->num_triangles; i++) {
+        const mesh_triangle& t = src->triangles[i];
+        text += std::to_string(t.corner0) + " " + std::to_string(t.corner1) + " " +
+                std::to_string(t.corner2) + "\n";
+      }
+      std::string p = tmp.write("R.TRI", text);
+      MeshPtr a(random_mesh(seed + 7, 60, shape == 0 ? 40 : 0));  // a fan comes first
+      MeshPtr b(clone_mesh(a));
+      ASSERT_EQ(analoadher(a, p.c_str()), 0);
+      int32_t base = b->num_vertices;
+      for (int32_t i = 0; i < src->num_vertices; i++)
+        new_vertex(b, src->vertices[i].x, src->vertices[i].y, src->vertices[i].z, 0);
+      for (int32_t i = 0; i < src->num_triangles; i++) {
+        const mesh_triangle& t = src->triangles[i];
+        plain_new_triangle_o(b, t.corner0 + base, t.corner1 + base, t.corner2 + base);
+      }
+      expect_same(a, b, seed * 2 + shape);
     }
-    std::string p = tmp.write("R.TRI", text);
-    // into a mesh that already holds some oriented triangles of the same vertices
-    MeshPtr a(random_mesh(seed + 7, 60, 40));
-    MeshPtr b(clone(a));
-    ASSERT_EQ(analoadher(a, p.c_str()), 0);
-    int32_t base = b->num_vertices;
-    for (int32_t i = 0; i < src->num_vertices; i++)
-      new_vertex(b, src->vertices[i].x, src->vertices[i].y, src->vertices[i].z, 0);
-    for (int32_t i = 0; i < src->num_triangles; i++) {
-      const mesh_triangle& t = src->triangles[i];
-      new_triangle_o(b, t.corner0 + base, t.corner1 + base, t.corner2 + base);
-    }
-    expect_same(a, b, seed);
   }
 }
 
@@ -277,7 +282,7 @@ TEST(PlainReference, RawCornerSharing) {
     }
     std::string p = tmp.write("R.RAW", text);
     MeshPtr a(random_mesh(seed, 10, 5));
-    MeshPtr b(clone(a));
+    MeshPtr b(clone_mesh(a));
     ASSERT_EQ(load_RAW_triangle_mesh(a, p.c_str()), 0);
     int32_t base = b->num_vertices;
     for (size_t line = 0; line < nums.size() / 9; line++) {
@@ -290,7 +295,7 @@ TEST(PlainReference, RawCornerSharing) {
           if (b->vertices[v].x == x && b->vertices[v].y == y && b->vertices[v].z == z) c[k] = v;
         if (c[k] < 0) c[k] = new_vertex(b, x, y, z, 0);
       }
-      new_triangle_o(b, c[0], c[1], c[2]);
+      plain_new_triangle_o(b, c[0], c[1], c[2]);
     }
     expect_same(a, b, seed);
   }
@@ -312,6 +317,34 @@ TEST(PlainReference, Divide) {
   });
 }
 
+TEST(PlainReference, EdgeDistancesAreShortestPathsOfAtMostMaxnedgeMinusOneEdges) {
+  // Small meshes on a 3 x 3 x 3 lattice of positions: coincident vertices (sides of
+  // length 0) and equal sums, so that lengths tie between paths of different counts.
+  for (uint32_t seed = 1; seed <= 200; seed++) {
+    std::mt19937 rng(seed);
+    int32_t V = 4 + (int32_t)(rng() % 9), T = 1 + (int32_t)(rng() % (uint32_t)(2 * V));
+    MeshPtr m(random_mesh(seed, V, T));
+    for (int32_t i = 0; i < V; i++)
+      m->vertices[i] = {(float)(rng() % 3), (float)(rng() % 3), (float)(rng() % 3), 0};
+    ananow = m;
+    int32_t s = (int32_t)(rng() % (uint32_t)V);
+    for (int32_t limit = 0; limit <= 7; limit++) {
+      maxnedge = limit;
+      ASSERT_EQ(threesupermodelsinbed(ananow, s), 0);
+      std::vector<float> cd(V, -1.0f);
+      std::vector<int32_t> cn(V, -1);
+      if (limit > 0) plain_paths(m, s, 0.0f, 0, limit - 1, cd.data(), cn.data());
+      EXPECT_EQ(std::vector<float>(connection_dist, connection_dist + V), cd)
+          << "seed " << seed << " limit " << limit;
+      EXPECT_EQ(std::vector<int32_t>(connected, connected + V), cn)
+          << "seed " << seed << " limit " << limit;
+      free_connected_distances();
+    }
+  }
+  maxnedge = 10;
+  ananow = nullptr;
+}
+
 TEST(PlainReference, WalksAndComponents) {
   for (uint32_t seed : seeds) {
     mesh_record* m = random_mesh(seed, 400, 300);  // many separate pieces
@@ -327,23 +360,6 @@ TEST(PlainReference, WalksAndComponents) {
     connected = nullptr;
     plain_connected(m, v, plain.data());
     EXPECT_EQ(mine, plain) << seed;
-    // distance walk at several limits, on a denser mesh where the limit cuts paths
-    mesh_record* dense = random_mesh(seed, 60, 300);
-    ananow = dense;
-    for (int32_t limit : {1, 2, 3, 4, 10, 40}) {
-      maxnedge = limit;
-      int32_t s = v % 60;
-      ASSERT_EQ(threesupermodelsinbed(s), 0);
-      std::vector<float> cd(60, -1.0f);
-      std::vector<int32_t> cn(60, -1);
-      plain_dist(dense, s, 0.0f, 0, cd.data(), cn.data(), limit);
-      EXPECT_EQ(std::vector<float>(connection_dist, connection_dist + 60), cd) << seed;
-      EXPECT_EQ(std::vector<int32_t>(connected, connected + 60), cn) << seed;
-      free_connected_distances();
-    }
-    maxnedge = 10;
-    ananow = m;
-    delete_mesh(dense);
     // components into and out of a selection in random order
     std::mt19937 rng(seed);
     std::vector<int32_t> start;
@@ -359,7 +375,7 @@ TEST(PlainReference, WalksAndComponents) {
     for (int32_t u = 0; u < n; u++)
       if (piece[u] == 1 && std::find(expect.begin(), expect.end(), u) == expect.end())
         expect.push_back(u);
-    ASSERT_EQ(select_connected_component(v), 0);
+    ASSERT_EQ(select_connected_component(ananow, v), 0);
     EXPECT_EQ(std::vector<int32_t>(unusual, unusual + num_selected), expect) << seed;
     int32_t w = (v + 1) % n;
     std::vector<int32_t> other(n, 0);
@@ -367,7 +383,7 @@ TEST(PlainReference, WalksAndComponents) {
     std::vector<int32_t> kept;
     for (int32_t u : expect)
       if (other[u] != 1) kept.push_back(u);
-    ASSERT_EQ(unselect_connected_component(w), 0);
+    ASSERT_EQ(unselect_connected_component(ananow, w), 0);
     EXPECT_EQ(std::vector<int32_t>(unusual, unusual + num_selected), kept) << seed;
     select_clear();
     ananow = nullptr;

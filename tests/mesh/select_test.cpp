@@ -1,5 +1,6 @@
 // The ordered selection: list operations, whole-selection operations and their order.
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include <algorithm>
 #include "tests/mesh/mesh_fixture.h"
 
@@ -111,24 +112,24 @@ TEST(Selection, MarkAndUnmark) {
   CurrentMesh cm(fixture_mesh(fixture_points(4), {}));
   ananow->vertices[3].flags = 6;
   set_sel({3, 1});
-  mark_selected(1, '|');
+  mark_selected(ananow, 1, '|');
   EXPECT_EQ(ananow->vertices[3].flags, 7);
   EXPECT_EQ(ananow->vertices[1].flags, 1);
   EXPECT_EQ(ananow->vertices[0].flags, 0);
-  mark_selected(~1, '&');
+  mark_selected(ananow, ~1, '&');
   EXPECT_EQ(ananow->vertices[3].flags, 6);
   EXPECT_EQ(ananow->vertices[1].flags, 0);
-  mark_selected(0, '+');
+  mark_selected(ananow, 0, '+');
   EXPECT_EQ(ananow->vertices[3].flags, 6);
 }
 
 TEST(Selection, ConnectedComponents) {
   CurrentMesh cm(fixture_mesh(fixture_points(9), {{0, 1, 2}, {5, 6, 7}, {2, 3, 4}, {7, 8, 5}}));
   set_sel({8, 3});
-  EXPECT_EQ(select_connected_component(1), 0);
+  EXPECT_EQ(select_connected_component(ananow, 1), 0);
   EXPECT_EQ(sel(), (std::vector<int32_t>{8, 3, 0, 1, 2, 4}));
   set_sel({8, 3, 6, 0, 5});
-  EXPECT_EQ(unselect_connected_component(7), 0);
+  EXPECT_EQ(unselect_connected_component(ananow, 7), 0);
   EXPECT_EQ(sel(), (std::vector<int32_t>{3, 0}));  // the others keep their order
 }
 

@@ -8,7 +8,7 @@
 #include "mesh/edges.h"
 #include "mesh/meshops.h"
 #include "mesh/subdivide.h"
-#include "tests/mesh/edits_fixture.h"
+#include "mesh/geometry.h"
 #include "tests/mesh/mesh_fixture.h"
 #include "tests/mesh/plain_edges.h"
 
@@ -245,7 +245,7 @@ TEST(Subdivide, WeightZeroGivesTheFlatDividesPositions) {
 TEST(Subdivide, OneTriangleOrderOfNewTrianglesAndEdges) {
   MeshPtr m(ed_mesh({{0, 0, 0}, {8, 0, 0}, {0, 8, 0}}, {{0, 1, 2}}));
   ASSERT_EQ(1, SmoothSubdivide(m, 1, 0, 0));
-  EXPECT_EQ((std::vector<ed_tri>{{3, 4, 5}, {0, 3, 5}, {1, 4, 3}, {2, 5, 4}}), ed_triangles(m));
+  EXPECT_EQ((std::vector<Tri>{{3, 4, 5}, {0, 3, 5}, {1, 4, 3}, {2, 5, 4}}), mesh_tris(m));
   std::vector<std::array<int32_t, 4>> want = {{0, 3, 1, -1}, {1, 3, 2, -1}, {1, 4, 2, -1}, {2, 4, 3, -1}, {2, 5, 3, -1},
                                                {0, 5, 1, -1}, {3, 5, 0, 1},  {4, 3, 0, 2},  {5, 4, 0, 3}};
   ASSERT_EQ((int32_t)want.size(), m->num_edges);
@@ -273,7 +273,7 @@ TEST(Subdivide, MarksKeepVerticesAndAveragingKeepsCreasesStraight) {
   // everything marked and averaged: nothing moves, every edge point is a midpoint
   MeshPtr m(tetrahedron());
   for (int32_t i = 0; i < 4; i++) m->vertices[i].flags = 1;
-  MeshPtr before(ed_clone(m));
+  MeshPtr before(clone_mesh(m));
   ASSERT_EQ(1, SmoothSubdivide(m, 1, 1, 0));
   for (int32_t i = 0; i < 4; i++) {
     EXPECT_EQ(ed_bits(before->vertices[i].x), ed_bits(m->vertices[i].x));
@@ -297,9 +297,9 @@ TEST(Subdivide, MarksKeepVerticesAndAveragingKeepsCreasesStraight) {
 TEST(Subdivide, ThreeTrianglesOnAnEdgeNeedForceAndUseFirstAndLast) {
   // three fins on the edge 0-1, opposite corners 2, 3, 4
   MeshPtr m(ed_mesh({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {0, 0, 4}, {0, -4, 0}}, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}}));
-  MeshPtr kept(ed_clone(m));
+  MeshPtr kept(clone_mesh(m));
   EXPECT_EQ(0, SmoothSubdivide(m, 1, 0, 0));
-  EXPECT_EQ(ed_triangles(kept), ed_triangles(m));
+  EXPECT_EQ(mesh_tris(kept), mesh_tris(m));
   EXPECT_EQ(5, m->num_vertices);
   ASSERT_EQ(1, SmoothSubdivide(m, 1, 0, 1));
   // edge 0-1 is edge 0; (3a + 3b + o(first) + o(last)) / 8 with o = 2 and 4
@@ -315,7 +315,7 @@ TEST(Subdivide, CapacityResultsInOrder) {
     MeshPtr m(new_mesh(c.cap_v, c.cap_t, c.cap_e, Initial_v, Initial_r, Initial_scale));
     MeshPtr t(tetrahedron());
     for (int32_t i = 0; i < 4; i++) new_vertex(m, t->vertices[i].x, t->vertices[i].y, t->vertices[i].z, 0);
-    for (const ed_tri& tr : ed_triangles(t)) new_triangle(m, tr.a, tr.b, tr.c, 1);
+    for (const Tri& tr : mesh_tris(t)) new_triangle(m, tr[0], tr[1], tr[2], 1);
     EXPECT_EQ(c.result, SmoothSubdivide(m, 1, 0, 0)) << c.cap_v << " " << c.cap_t << " " << c.cap_e;
     EXPECT_EQ(c.result == 1 ? 10 : 4, m->num_vertices);
   }
@@ -349,7 +349,7 @@ TEST(Subdivide, PartPutBackKeepsMarksOrRefusesWhenFull) {
   EXPECT_EQ((std::vector<int32_t>{3, 4, 5}), ed_selection());
   EXPECT_EQ(1, m->vertices[4].flags);
   EXPECT_EQ(ed_bits(6.0f), ed_bits(m->vertices[4].x));
-  EXPECT_EQ((ed_tri{6, 7, 8}), ed_triangles(m)[1]);
+  EXPECT_EQ((Tri{6, 7, 8}), mesh_tris(m)[1]);
   // a mesh without room: nothing changes
   struct Case {
     int32_t cap_v, cap_t, result;
@@ -387,7 +387,7 @@ TEST(Subdivide, SameAsThePlainFormOnRandomMeshes) {
   std::mt19937 g(8710);
   const float weights[] = {0.0f, 0.5f, 1.0f, 3.0f};
   for (int round = 0; round < 8; round++) {
-    MeshPtr src(round % 2 ? bumpy_closed_ball(g) : ed_random_mesh(g, 120, 250, 0, 6, 0.5f));
+    MeshPtr src(round % 2 ? bumpy_closed_ball(g) : random_mesh(g, 120, 250, 0, 6, 0.5f));
     float s = weights[g() % 4];
     int32_t avg = (int32_t)(g() % 2), force = round % 4 == 0 ? 0 : 1;
     MeshPtr fast(roomy_copy(src)), plain(roomy_copy(src));

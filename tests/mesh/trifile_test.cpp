@@ -2,8 +2,10 @@
 // orientation on load and corner sharing.
 #include "mesh/trifile.h"
 #include <climits>
+#include <ctime>
 #include <cstring>
 #include "mesh/select.h"
+#include "tests/fsize_limit.h"
 #include "tests/mesh/mesh_fixture.h"
 
 namespace {
@@ -88,6 +90,46 @@ TEST(TriWriter, RoundTripKeepsEverything) {
   EXPECT_EQ(mesh_flags(back), (std::vector<int32_t>{0, 0, 1, 0}));
   EXPECT_EQ(sel(), (std::vector<int32_t>{3, 0, 2}));
   select_clear();
+}
+
+// A save that fails part way (a full disk, here a file size limit) returns -1 and leaves
+// the old file as it was, wherever the write stops: at the creation, inside the first
+// block, at a block's end, or in the last bytes, which only the close writes. No
+// temporary file stays. Up to the limit that fits the file the save succeeds.
+TEST(TriWriter, FailedSaveKeepsTheOldFile) {
+  std::vector<Pos> points = fixture_points(5000);
+  Tris tris;
+  for (int32_t i = 0; i + 2 < 5000; i += 3) tris.push_back({i, i + 1, i + 2});
+  MeshPtr m(fixture_mesh(points, tris, 1, 6000, 2000, 6000));
+  TempFolder tmp;
+  const std::string ref = tmp.path("REF.TRI"), target = tmp.path("OLD.TRI");
+  ASSERT_EQ(save_TRI_triangle_mesh(m, ref.c_str(), 0), 0);
+  const std::string bytes = TempFolder::read(ref);
+  const rlim_t size = bytes.size();
+  ASSERT_GT(size, (rlim_t)(1 << 17));  // more than two blocks of the writer
+  const std::string old_bytes = "vertices:\r\n1 2 3\r\n";
+  const struct {
+    rlim_t limit;
+    int result;
+  } cases[] = {{0, -1}, {100, -1}, {(1 << 16) - 1, -1}, {1 << 16, -1}, {size - 1, -1}, {size, 0}};
+  for (const auto& c : cases) {
+    for (bool had_file : {true, false}) {
+      if (had_file) tmp.write("OLD.TRI", old_bytes);
+      else std::remove(target.c_str());
+      int r;
+      {
+        FileSizeLimit full(c.limit);
+        r = save_TRI_triangle_mesh(m, target.c_str(), 0);
+      }
+      const std::string why = "limit " + std::to_string(c.limit) + (had_file ? " over a file" : " new file");
+      EXPECT_EQ(r, c.result) << why;
+      EXPECT_EQ(TempFolder::read(target), c.result == 0 ? bytes : had_file ? old_bytes : "(missing)") << why;
+      std::vector<std::string> want = {"REF.TRI"};
+      if (had_file || c.result == 0) want.push_back("OLD.TRI");
+      std::sort(want.begin(), want.end());
+      EXPECT_EQ(folder_names(tmp.dir), want) << why;
+    }
+  }
 }
 
 namespace {
@@ -196,6 +238,26 @@ TEST(TriReader, OrientsOnLoadWithIndexBases) {
   std::string q = tmp.write("B.TRI", "vertices:\n0 0 0\n1 0 0\n0 1 0\ntriangles:\n0 1 2\n");
   ASSERT_EQ(analoadher(m, q.c_str()), 0);
   EXPECT_EQ(mesh_tris(m).back(), (Tri{10, 11, 12}));
+}
+
+TEST(TriReader, UnorientedFanLoadsInTimeProportionalToItsSize) {
+  // A triangle apart, then 100,000 triangles on the side 0-1 that none can orient: a
+  // reader that looks at every unoriented triangle of the side again takes seconds.
+  const int32_t n = 100000;
+  std::string text = "vertices:\n";
+  for (int32_t k = 0; k < n + 5; k++) text += std::to_string(k) + " " + std::to_string(k % 5) + " 0\n";
+  text += "triangles:\n2 3 4\n";
+  for (int32_t k = 5; k < n + 5; k++) text += "0 1 " + std::to_string(k) + "\n";
+  TempFolder tmp;
+  std::string p = tmp.write("FAN.TRI", text);
+  MeshPtr m(new_mesh(n + 10, n + 10, 100, Initial_v, Initial_r, Initial_scale));
+  std::clock_t t0 = std::clock();
+  ASSERT_EQ(analoadher(m, p.c_str()), 0);
+  double seconds = (double)(std::clock() - t0) / CLOCKS_PER_SEC;
+  EXPECT_EQ(m->num_triangles, n + 1);
+  EXPECT_EQ(m->triangles[1].orient, 0);
+  EXPECT_EQ(m->triangles[n].orient, 0);
+  EXPECT_LT(seconds, 1.5);
 }
 
 TEST(TriReader, CapacityStopsBeforeTheElement) {

@@ -3,6 +3,7 @@
 #include "dos/clock.h"
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 
 TEST_F(CoreTest, ErrorResetPutsEverythingAtRest) {
   put({"a", "b"});

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -77,6 +78,64 @@ TEST(DosTextMode, WritesCrLfAndTheStreamTranslatesBothWays) {
   n = fread(b, 1, sizeof b, r);
   fclose(r);
   EXPECT_EQ(std::string(b, n), "a\nb\r\n");        // a lone CR stays
+  unlink(tmpl);
+}
+
+// The buffered reader gives what textmode_getc gives, by characters and by lines (at
+// most size - 1 characters, up to and including a line end), across block ends: random
+// texts of CR, LF and letters, and a CR LF pair split by the block's end.
+TEST(DosTextMode, BufferedReaderReadsAsTextmodeGetc) {
+  std::vector<std::string> texts;
+  std::mt19937 rng(871);
+  for (int i = 0; i < 12; i++) {
+    std::string t;
+    size_t n = rng() % 200000;
+    for (size_t k = 0; k < n; k++) t += "ab\r\n "[rng() % (i % 2 ? 5 : 3)];
+    texts.push_back(t);
+  }
+  for (size_t at : {65535, 65536, 65534}) texts.push_back(std::string(at, 'x') + "\r\n\r\ry\r");
+  texts.push_back("");
+  char tmpl[] = "/tmp/korva-reader-XXXXXX";
+  int fd = mkstemp(tmpl);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  for (size_t i = 0; i < texts.size(); i++) {
+    SCOPED_TRACE(i);
+    FILE* w = fopen(tmpl, "wb");
+    fwrite(texts[i].data(), 1, texts[i].size(), w);
+    fclose(w);
+    FILE* f = fopen(tmpl, "rb");
+    std::string want;
+    for (int c; (c = textmode_getc(f)) != EOF;) want += (char)c;
+    fclose(f);
+    textmode_reader* r = new textmode_reader;
+    ASSERT_TRUE(textmode_open(r, tmpl));
+    std::string got;
+    for (int c; (c = textmode_next(r)) != EOF;) got += (char)c;
+    textmode_close(r);
+    EXPECT_EQ(got, want);
+    for (size_t size : {2, 7, 511}) {
+      std::vector<std::string> lines, plain;
+      std::string cur;
+      for (char c : want) {
+        cur += c;
+        if (c == '\n' || c == '\r' || cur.size() == size - 1) plain.push_back(cur), cur.clear();
+      }
+      if (!cur.empty()) plain.push_back(cur);
+      ASSERT_TRUE(textmode_open(r, tmpl));
+      int first = textmode_next(r);  // read and put back: the first line starts with it
+      if (first != EOF) textmode_back(r, first);
+      std::vector<char> line(size);
+      while (size_t n = textmode_read_line(r, line.data(), size)) {
+        EXPECT_EQ(line[n], 0);
+        lines.push_back(std::string(line.data(), n));
+      }
+      textmode_close(r);
+      EXPECT_EQ(lines, plain) << "size " << size;
+    }
+    EXPECT_FALSE(textmode_open(r, "/nonexistent/x"));
+    delete r;
+  }
   unlink(tmpl);
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -83,15 +84,29 @@ TEST_F(AlertsTest, DumpHoldsTheWholeScreenAndItsPalette) {
   destroy_bitmap(b);
 }
 
-void alerts_press_enter() { simulate_keypress((KEY_ENTER << 8) | 13); }
+// From a timer, once the alert is open: the pointer onto its button (which takes the
+// focus), then far from it, then Enter, again and again.
+volatile int alerts_step = 0;
+void alerts_press_enter() {
+  DIALOG* d = active_dialog;
+  if (!d) return;
+  DIALOG* button = nullptr;
+  for (DIALOG* o = d; o->proc; o++)
+    if ((o->flags & D_EXIT) && !(o->flags & D_HIDDEN)) button = o;
+  if (!button) return;
+  const int step = alerts_step;
+  alerts_step = step + 1;
+  if (step == 0) position_mouse(button->x + button->w / 2, button->y + button->h / 2);
+  else if (step == 1) position_mouse(2, 2);
+  else simulate_keypress((KEY_ENTER << 8) | 13);
+}
 END_OF_FUNCTION(alerts_press_enter)
 
-// The alert waits for its button, then the library is shut down, the message and the
-// text are printed and the program ends with exit code 1.
-TEST_F(AlertsTest, FatalAlertPrintsAndEndsWithOne) {
+// Runs one fatal alert in a child, the pointer moved away from its button and Enter
+// pressed from a timer; what the child printed. The child runs the test again with
+// drives of its own: it is told where to write and removes its drives before it ends.
+std::string fatal_alert_printed(const std::string& c, const std::string& d, bool memory) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // The child runs the test again with drives of its own: it is told where to write
-  // and removes its drives before it ends.
   const std::string out = c + "/alert.out";
   setenv("KORVA_ALERT_OUT", out.c_str(), 0);  // the child keeps the parent's
   EXPECT_EXIT(
@@ -100,13 +115,28 @@ TEST_F(AlertsTest, FatalAlertPrintsAndEndsWithOne) {
         std::error_code ec;
         std::filesystem::remove_all(c, ec);
         std::filesystem::remove_all(d, ec);
+        alarm(10);  // an alert that Enter cannot end fails the test
+        show_mouse(screen);
         waiting_call();
         install_int(alerts_press_enter, 150);
+        if (memory) reqfree2();
         reqfree("??? vertex space", "more to say");
       },
       ::testing::ExitedWithCode(1), "");
   unsetenv("KORVA_ALERT_OUT");
-  EXPECT_EQ(read_file(out), "\n??? vertex space\nmore to say\n");
+  return DosDriveTest::read_file(out);
+}
+
+// The alert waits for its button, which Enter presses wherever the pointer is; then
+// the library is shut down, the message and the text are printed and the program
+// ends with exit code 1.
+TEST_F(AlertsTest, FatalAlertEndsOnEnterPrintsAndEndsWithOne) {
+  EXPECT_EQ(fatal_alert_printed(c, d, false), "\n??? vertex space\nmore to say\n");
+}
+
+// The memory alert likewise, and prints nothing.
+TEST_F(AlertsTest, FatalMemoryAlertEndsOnEnterAndEndsWithOne) {
+  EXPECT_EQ(fatal_alert_printed(c, d, true), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/command.h"
 #include "modeller/view3d.h"
 #include "words/storage.h"

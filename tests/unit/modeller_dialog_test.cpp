@@ -7,6 +7,7 @@
 #include <vector>
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/counts.h"
 #include "modeller/dialog.h"
 #include "modeller/menus.h"

@@ -7,6 +7,7 @@
 
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/keyboard.h"
 #include "modeller/menus.h"
 #include "modeller/setup.h"

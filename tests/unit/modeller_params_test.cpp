@@ -14,6 +14,7 @@
 #include "modeller/snap.h"
 #include "modeller/wordbridge.h"
 #include "mesh/mesh.h"
+#include "mesh/current.h"
 
 namespace {
 

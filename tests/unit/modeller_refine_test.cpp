@@ -11,6 +11,7 @@
 
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "modeller/dialog.h"
 #include "modeller/reduction.h"
 #include "modeller/setup.h"

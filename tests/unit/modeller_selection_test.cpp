@@ -5,6 +5,9 @@
 #include <vector>
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
+#include "mesh/walks.h"
+#include "modeller/current.h"
 #include "modeller/dialog.h"
 #include "modeller/orientation.h"
 #include "modeller/selection.h"
@@ -83,6 +86,15 @@ TEST_F(SelectionCommands, AfterTheResetACommandMakesTheMesh) {
   EXPECT_EQ(ananow->num_vertices, 0);
   EXPECT_EQ(ananow->max_vertices, mesh_vtx_alloc_size);
   EXPECT_EQ(sel(), std::vector<int32_t>{});
+}
+
+// After the reset forgot the mesh, the distance walk makes an empty one and finds nothing.
+TEST_F(SelectionCommands, AfterTheResetTheDistanceWalkMakesTheMesh) {
+  mesh_forget_current();
+  ASSERT_EQ(threesupermodelsinbed(0), 0);
+  ASSERT_NE(ananow, nullptr);
+  EXPECT_EQ(ananow->num_vertices, 0);
+  free_connected_distances();
 }
 
 TEST_F(SelectionCommands, TryOrientEachPieceAfterItsFirstTriangle) {

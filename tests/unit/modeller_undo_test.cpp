@@ -3,6 +3,7 @@
 #include "modeller/undo.h"
 #include "mesh/mesh.h"
 #include "mesh/select.h"
+#include "mesh/current.h"
 #include "tests/unit/dos_fixture.h"
 
 struct UndoFile : DosDriveTest {

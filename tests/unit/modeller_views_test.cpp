@@ -16,6 +16,7 @@
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "mesh/trifile.h"
+#include "mesh/current.h"
 #include "modeller/dialog.h"
 #include "modeller/flatviews.h"
 #include "modeller/setup.h"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The processor share of KORVA871 while it waits for the user in a dialog: the
+# modeller's own loop, a parameter dialog (snap, Ctrl-Y), a fatal alert (the one for
+# a missing qx.dat) and the file selector (the framefolders word). Each over 10 s
+# after the dialog has shown; target under 5% of one core. Runs on an Xvfb of its own.
+# Usage: bench/dialog_bench.sh BUILD_DIR
+set -euo pipefail
+BUILD=$(cd "${1:-build}" && pwd)
+KORVA="$BUILD/KORVA871"
+[ -x "$KORVA" ] || { echo "no KORVA871 in $BUILD" >&2; exit 2; }
+for t in Xvfb xdotool; do command -v $t >/dev/null || { echo "needs $t" >&2; exit 2; }; done
+export LC_ALL=C
+work=$(mktemp -d)
+xvfb_pid=""; pid=""
+trap 'kill $xvfb_pid $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+SECONDS_MEASURED=${SECONDS_MEASURED:-10}
+
+# share NAME LINE [KEYS...]: KORVA871 given LINE, once it printed "ready" the KEYS
+# (with the pointer on the window), then its CPU share over the measured seconds.
+share() {
+  local name=$1 line=$2; shift 2
+  rm -rf "$work/drive_c"; cp -r "$BUILD/drive_c" "$work/drive_c"
+  [ "$name" = "fatal alert" ] && rm -f "$work/drive_c/marlo/marlovan/qx.dat"
+  printf ' %s\n' "$line" > "$work/in.txt"
+  : > "$work/out.txt"
+  ( cd "$work" && KORVA871_C="$work/drive_c" exec "$KORVA" < "$work/in.txt" > "$work/out.txt" 2>/dev/null ) &
+  pid=$!
+  for _ in $(seq 1 200); do
+    tr -d '\f' < "$work/out.txt" | grep -a -q -x ready && break
+    xdotool search --name '^KORVA871$' >/dev/null 2>&1 && [ "$name" != modeller ] && \
+      [ "$name" != "parameter dialog" ] && break
+    sleep 0.1
+  done
+  sleep 1.5
+  xdotool mousemove 1010 740
+  local k
+  for k in "$@"; do xdotool key "$k"; sleep 0.3; done
+  sleep 1.5
+  local hz a b
+  hz=$(getconf CLK_TCK)
+  a=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  sleep "$SECONDS_MEASURED"
+  b=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+  awk -v a="$a" -v b="$b" -v hz="$hz" -v n="$name" -v s="$SECONDS_MEASURED" \
+    'BEGIN { printf "%-17s %6.2f%% of one core over %d s (target under 5%%)\n", n ":", (b - a) / hz / s * 100, s }'
+}
+share "modeller" 'fgraph }ready} (ln triang'
+share "parameter dialog" 'fgraph }ready} (ln triang' ctrl+y
+share "fatal alert" 'fgraph'
+share "file selector" 'graph framefolders'
