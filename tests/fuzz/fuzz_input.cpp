@@ -64,16 +64,13 @@ bool g_long_ok = false;
 bool g_used_slow = false;
 int g_defs = 0;
 
-bool is_slow(const char* w) {
-  for (const char* s : g_slow)
+template <size_t N> bool listed(const char* const (&list)[N], const char* w) {
+  for (const char* s : list)
     if (strcmp(s, w) == 0) return true;
   return false;
 }
-bool is_ender(const char* w) {
-  for (const char* s : g_enders)
-    if (strcmp(s, w) == 0) return true;
-  return false;
-}
+bool is_slow(const char* w) { return listed(g_slow, w); }
+bool is_ender(const char* w) { return listed(g_enders, w); }
 
 std::string any_word() {
   for (;;) {
@@ -266,12 +263,6 @@ const char* const g_commands[] = {
 
 bool g_platform_used_slow = false;
 
-bool is_platform_slow(const char* w) {
-  for (const char* s : g_platform_slow)
-    if (strcmp(s, w) == 0) return true;
-  return false;
-}
-
 std::string name_word(const std::string& n) {
   // blanks or nothing need the brace form; a name with a brace in it cannot be one
   if (n.empty() || n.find(' ') != std::string::npos) return "}" + n + "}";
@@ -331,7 +322,7 @@ std::string platform_item() {
   for (;;) {
     w = &pick(g_platform);
     if (is_ender(w->name) && !chance(10)) continue;
-    if (is_platform_slow(w->name)) {
+    if (listed(g_platform_slow, w->name)) {
       if (!g_long_ok) continue;
       g_platform_used_slow = true;
     }
