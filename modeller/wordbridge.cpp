@@ -56,6 +56,14 @@ void wb_restore_terminal() {
   con_restore();
 }
 
+void wb_library_down_to_terminal() {
+  modes_library_down();
+  con_flush();
+  con_restore();
+}
+
+bool wb_host_path(const char* dospath, std::string* out) { return dos_to_host(dospath, out); }
+
 bool wb_host_path(const char* dospath, char* out, int size) {
   std::string host;
   if (!dos_to_host(dospath, &host)) return false;
