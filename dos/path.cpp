@@ -87,17 +87,22 @@ bool inside_root(const std::string& root, const std::string& host) {
          (host.size() > root.size() && host.compare(0, root.size(), root) == 0 && host[root.size()] == '/');
 }
 
+// A host path below the drive's folder whose folders were checked: false when it is a
+// symbolic link that leads out of the drive's folder (or dangles).
+bool link_inside(const Drive& dr, const std::string& h) {
+  struct stat st;
+  if (lstat(h.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  char buf[PATH_MAX];
+  return realpath(h.c_str(), buf) && inside_root(dr.root, buf);
+}
+
 // No symbolic link on the way may lead out of the drive's folder (nor dangle).
 bool stays_inside(const Drive& dr, const std::vector<std::string>& comps) {
   std::string h = dr.root;
   for (const std::string& c : comps) {
     if (h.empty() || h.back() != '/') h += '/';
     h += c;
-    struct stat st;
-    if (lstat(h.c_str(), &st) != 0) return true;    // nothing below can exist yet
-    if (!S_ISLNK(st.st_mode)) continue;
-    char buf[PATH_MAX];
-    if (!realpath(h.c_str(), buf) || !inside_root(dr.root, buf)) return false;
+    if (!link_inside(dr, h)) return false;
   }
   return true;
 }
@@ -115,6 +120,8 @@ bool resolve(const std::string& dospath_in, int* drive, std::vector<std::string>
   const Drive& dr = g_drives[d];
   std::vector<std::string> out;
   if (p.empty() || (p[0] != '\\' && p[0] != '/')) out = dr.cur;
+  // each folder is checked before its names are looked up in it
+  if (!stays_inside(dr, out)) return false;
   size_t i = 0;
   while (i <= p.size()) {
     size_t j = p.find_first_of("\\/", i);
@@ -124,8 +131,8 @@ bool resolve(const std::string& dospath_in, int* drive, std::vector<std::string>
     if (part.empty() || part == ".") continue;
     if (part == "..") { if (!out.empty()) out.pop_back(); continue; }
     out.push_back(lookup(join(dr, out), part));
+    if (!link_inside(dr, join(dr, out))) return false;
   }
-  if (!stays_inside(dr, out)) return false;
   *drive = d;
   *comps = out;
   return true;
@@ -253,8 +260,7 @@ FILE* dos_replace_open(const char* dospath, bool text, replace_file* r) {
   FILE* t = textmode_stream(r->raw, 'w');
   if (!t) {                         // raw is closed already
     r->raw = r->out = nullptr;
-    unlink(r->temp.c_str());
-    r->temp.clear();
+    replace_end(r, false);
     return nullptr;
   }
   r->out = t;
@@ -317,6 +323,44 @@ bool host_to_dos(const std::string& host_in, std::string* dospath) {
     return true;
   }
   return false;
+}
+
+bool dos_full_path(const std::string& dospath, std::string* full) {
+  int d;
+  std::vector<std::string> comps;
+  if (!resolve(dospath, &d, &comps)) return false;
+  std::string s(1, (char)('A' + d));
+  s += ':';
+  for (const std::string& c : comps) s += "\\" + c;
+  if (comps.empty()) s += "\\";
+  *full = s;
+  return true;
+}
+
+bool dos_list_folder(const std::string& dosfolder, std::vector<dos_entry>* entries) {
+  entries->clear();
+  int d;
+  std::vector<std::string> comps;
+  if (!resolve(dosfolder, &d, &comps)) return false;
+  const Drive& dr = g_drives[d];
+  const std::string h = join(dr, comps);
+  if (!is_dir_host(h)) return false;
+  DIR* dir = opendir(h.c_str());
+  if (!dir) return false;
+  while (struct dirent* e = readdir(dir)) {
+    std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    std::string eh = h + "/" + n;
+    if (!link_inside(dr, eh)) continue;
+    entries->push_back({n, is_dir_host(eh)});
+  }
+  closedir(dir);
+  std::sort(entries->begin(), entries->end(), [](const dos_entry& a, const dos_entry& b) {
+    if (a.folder != b.folder) return a.folder;
+    int c = strcasecmp(a.name.c_str(), b.name.c_str());
+    return c != 0 ? c < 0 : a.name < b.name;
+  });
+  return true;
 }
 
 int dos_walk(const char* dosfolder,

@@ -36,6 +36,19 @@ std::string host_current_folder();
 char dos_path_drive(const std::string& dospath);
 // A host path inside a mapped drive as a DOS path ("C:\\DATA\\A.TRI"); false outside.
 bool host_to_dos(const std::string& host, std::string* dospath);
+// The full DOS form of a path: the drive letter, ':' and the names from the drive's
+// root, each as the drive spells it where it exists and as given where not, joined
+// by '\\' ("C:\\DATA\\new.txt"; "C:\\" for a root). False when it is not on a drive.
+bool dos_full_path(const std::string& dospath, std::string* full);
+// One entry of a folder's listing.
+struct dos_entry {
+  std::string name;
+  bool folder;
+};
+// The entries of a DOS folder, "." and ".." and links that lead out of the drive left
+// out: folders first, then files, each in name order ignoring case. False (and no
+// entries) when it is not a folder on a drive.
+bool dos_list_folder(const std::string& dosfolder, std::vector<dos_entry>* entries);
 // Walks the folder tree below a DOS folder, folders included (each before what it
 // holds, names in order, ignoring case). The callback gets the entry's path (the
 // start folder as given, '/' and the names below it), its size in bytes (0 for a

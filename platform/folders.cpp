@@ -7,6 +7,7 @@
 #include "dos/path.h"
 #include "platform/modes.h"
 #include "platform/palettes.h"
+#include "platform/selector.h"
 
 #include <allegro.h>
 #include <cstdio>
@@ -21,7 +22,7 @@ static const char* const FW_PROMPT = "      t o u c h   s p a c e    f o r     m
 // ---- the selector ---------------------------------------------------------------------
 static const char* const FF_PICTURE = "C:\\MARLO\\MARLOVAN\\RESOURCS\\DISKVIEW.BMP";
 static const char* const FF_TITLE = "THE KORVA DISK VIEW";
-enum { FF_CAPACITY = 80, FF_HOSTBUF = 4096 };
+enum { FF_CAPACITY = 80 };
 
 void cls_and_save_pal() {
   clearscr();
@@ -34,29 +35,6 @@ void cls_and_save_pal() {
   blit(bmp14, screen, 0, 0, (SCREEN_W - bmp14->w) / 2, (SCREEN_H - bmp14->h) / 2, bmp14->w,
        bmp14->h);
   destroy_bitmap(bmp14);
-}
-
-// The host form of the DOS start path, a folder with its trailing '/', and the
-// host capacity that leaves the DOS form its 80 characters.
-static int ff_host_start(const char* dospath, char* hostbuf) {
-  std::string dos = dospath;
-  char drive = dos_path_drive(dos);
-  std::string host;
-  if (dos.empty() || !dos_to_host(dos, &host)) {
-    drive = current_drive();
-    host = host_current_folder();
-    dos = "";
-  }
-  std::string root = host_drive_root(drive);
-  int cap = (int)root.size() + FF_CAPACITY - 2;
-  if (cap > FF_HOSTBUF) cap = FF_HOSTBUF;
-  char last = dos.empty() ? '/' : dos.back();
-  if ((last == '/' || last == '\\' || dos_is_folder(dos.c_str()) || dos.empty()) &&
-      (host.empty() || host.back() != '/'))
-    host += '/';
-  if ((int)host.size() > cap - 1) host.resize(cap - 1);
-  memcpy(hostbuf, host.c_str(), host.size() + 1);
-  return cap;
 }
 
 // Copies the whole screen to or from the backup with the pointer hidden; the
@@ -81,19 +59,14 @@ int framefolders(char* path) {
   if (backup) ff_copy_screen(backup, true);
   cls_and_save_pal();
   show_mouse(screen);
-  static char hostbuf[FF_HOSTBUF];
-  int cap = ff_host_start(path, hostbuf);
-  int chosen = file_select_ex(FF_TITLE, hostbuf, nullptr, cap, 0, 0);
+  std::string dos;
+  int chosen = selector_run(FF_TITLE, path, FF_CAPACITY, &dos);
   clearscr();
   pal_set(a_palette5);
   if (backup) ff_copy_screen(backup, false);
   if (own) destroy_bitmap(own);
-  if (!chosen) return 0;
-  std::string dos;
-  // A choice outside the mapped drives, or longer than the selector's capacity
-  // in its DOS form, is no choice.
-  if (!host_to_dos(hostbuf, &dos) || dos.size() >= FF_CAPACITY) return 0;
-  for (char& c : dos) if (c == '\\') c = '/';
+  // a choice longer than the selector's capacity is no choice
+  if (!chosen || dos.size() >= FF_CAPACITY) return 0;
   memcpy(path, dos.c_str(), dos.size() + 1);
   return chosen;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The file selector THE KORVA DISK VIEW over the 1024x768 graphics screen: it shows
-# the drive's host folders in the background picture's palette, a chosen file comes
-# back as its C:/ path, the next selector starts there, a cancel or a choice outside
-# the drive pushes an empty text, framedir and resetframedir set the start, and the
+# the drive's DOS paths (never the host folder behind them) in the background
+# picture's palette, a chosen file comes back as its C:/ path, the next selector
+# starts there, a cancel pushes an empty text, a path up past the drive's root stays
+# on the drive, framedir and resetframedir set the start, and the
 # screen and the palette are those of before the call; without its picture the
 # selector shows in the palette in force. cfolder's page key on the window.
 set -u
@@ -53,6 +54,11 @@ wait_dialog() {
     shot "$1"; [ "$(pixel "$1" 100 300)" = "$bg" ] && sleep 0.3 && return 0; sleep 0.2
   done
   fail "$1: no selector on the screen (pixel $(pixel "$1" 100 300))"; return 1
+}
+# field_width NAME: the width of the ink in the path field's row of shot NAME
+root_text='C:/'; sub_text='C:/DATA/SUB/'
+field_width() {
+  convert "$work/$1.png" -crop 900x8+73+91 +repage -format '%@' info: 2>/dev/null | sed 's/x.*//'
 }
 # choose CASE KEYS...: after a marker, the selector is open; then the keys are typed
 # (a word is typed as text, Return/BackSpace/Escape pressed) and the result shown.
@@ -120,12 +126,27 @@ if [ -n "$win" ]; then
   typeline 'resetframedir'
   choose reset DATA/SUB/B.TXT Return
   check reset "$(result reset)" 'C:/DATA/SUB/B.TXT'
-  # a file outside the drive counts as a cancel, and the start folder stays
+  # .. stops at the drive's root: the file beside the drive's folder is not reached
   typeline 'resetframedir'
   choose outside ../outside.txt Return
-  check outside "$(result outside)" ''
-  choose after_outside DATA/A.TRI Return
-  check after_outside "$(result after_outside)" 'C:/DATA/A.TRI'
+  check outside "$(result outside)" 'C:/outside.txt'
+
+  # what the path field shows: the DOS path (and the cursor after it), as wide as its
+  # characters in the 8-pixel font; the host folder behind C: would be far wider
+  typeline 'resetframedir'
+  typeline '}<shown<} ( framefolders (ln }>shown>} (ln'
+  wait_dialog shown_root
+  check shown_root "$(field_width shown_root)" "$(( ${#root_text} * 8 + 8 ))"
+  xdotool type --delay 30 'data/sub/'; xdotool key Return; sleep 0.5
+  shot shown_sub
+  check shown_sub "$(field_width shown_sub)" "$(( ${#sub_text} * 8 + 8 ))"
+  # .. typed at the root stays there
+  xdotool key ctrl+a; for _ in $(seq 1 20); do xdotool key BackSpace; done
+  xdotool type --delay 30 'C:/../'; xdotool key Return; sleep 0.5
+  shot shown_up
+  check shown_up "$(field_width shown_up)" "$(( ${#root_text} * 8 + 8 ))"
+  xdotool key Escape
+  wait_for '>shown>'
 
   # cfolder on the graphics screen reads its page key from the window: the space
   # bar goes on, the space bar with Ctrl counts as another key and ends the listing

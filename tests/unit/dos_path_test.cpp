@@ -2,6 +2,8 @@
 #include "tests/unit/dos_fixture.h"
 
 #include <cstdio>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -80,6 +82,32 @@ TEST_F(DosPath, LinksLeadingOutOfTheDriveAreRefused) {
   EXPECT_FALSE(access((out + "/made.txt").c_str(), F_OK) == 0);
   EXPECT_FALSE(access((out + "/new.txt").c_str(), F_OK) == 0);
   EXPECT_FALSE(access((out + "/w.txt").c_str(), F_OK) == 0);
+  std::string rm = "rm -rf '" + out + "'";
+  if (system(rm.c_str()) != 0) {}
+}
+
+// A path through a link that leads out of the drive is refused before anything is
+// looked up in the folder the link reaches: nothing there is opened or listed (an
+// inotify watch on it sees no event), nor is a name below the link checked for.
+TEST_F(DosPath, LinksOutOfTheDriveAreRefusedBeforeTheirFolderIsRead) {
+  std::string out = make_temp();
+  ASSERT_FALSE(out.empty());
+  mkdirs(out + "/Inner");
+  ASSERT_EQ(symlink(out.c_str(), (c + "/out").c_str()), 0);
+  const int fd = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  ASSERT_GE(inotify_add_watch(fd, out.c_str(), IN_ALL_EVENTS), 0);
+  // names that must be searched for ignoring case, and one on a folder below
+  for (const char* dos : {"C:\\out\\missing.txt", "C:\\OUT\\inner\\x", "C:\\out\\INNER"}) {
+    SCOPED_TRACE(dos);
+    std::string host;
+    EXPECT_FALSE(dos_to_host(dos, &host));
+    EXPECT_FALSE(dos_exists(dos));
+  }
+  char buf[4096];
+  const ssize_t n = read(fd, buf, sizeof buf);
+  EXPECT_LE(n, 0) << "the folder outside the drive was read";
+  close(fd);
   std::string rm = "rm -rf '" + out + "'";
   if (system(rm.c_str()) != 0) {}
 }

@@ -43,6 +43,26 @@ volatile bool sd_overrun = false;
 
 DIALOG* volatile sd_dialog = nullptr;
 
+// What the selector shows before each step: the path field, '|', then the list's
+// entries, each followed by a blank, the selected one marked with '*'.
+std::vector<std::string> sd_seen;
+void sd_capture(DIALOG* d) {
+  int n = 0;
+  while (d[n].proc) n++;
+  if (n != 6 || !d[1].dp || strcmp((const char*)d[1].dp, "THE KORVA DISK VIEW") != 0) return;
+  std::string seen = (const char*)d[4].dp;
+  seen += '|';
+  auto getter = (char* (*)(int, int*))d[5].dp;
+  int size = 0;
+  getter(-1, &size);
+  for (int i = 0; i < size; i++) {
+    if (i == d[5].d1) seen += '*';
+    seen += getter(i, nullptr);
+    seen += ' ';
+  }
+  sd_seen.push_back(seen);
+}
+
 void sd_feed() {
   DIALOG* d = active_dialog;
   if (keypressed() || !d || d != sd_dialog) {
@@ -52,6 +72,7 @@ void sd_feed() {
   }
   sd_idle = sd_idle + 1;
   if (sd_next < sd_queue.size() && sd_idle >= 4) {
+    sd_capture(d);
     for (int k : sd_queue[sd_next]) simulate_keypress(k);
     sd_next = sd_next + 1;
     sd_idle = 0;
@@ -80,6 +101,7 @@ SdRun sd_run(int (*dialog)(char*), const std::string& start, const std::vector<s
     else for (char ch : st) keys.push_back((unsigned char)ch);
     sd_queue.push_back(keys);
   }
+  sd_seen.clear();
   sd_next = 0;
   sd_idle = 0;
   sd_overrun = false;
@@ -135,6 +157,40 @@ TEST_F(SaveDialogTest, CapacityOfTheDosForm) {
   EXPECT_EQ(r.result, 0);
   EXPECT_EQ(r.path, longstart);
   EXPECT_TRUE(r.all_keys_used && !r.waited_for_more);
+}
+
+// The selector shows DOS paths and the drive's entries only: the folders as the
+// drive spells them, the entries folders first ("../" but at a root), a link that
+// leads out of the drive left out, the start file selected; ".." stops at the root.
+TEST_F(SaveDialogTest, ShowsTheDrivesPathsAndEntries) {
+  write_file(c + "/DATA/b.txt", "b");
+  mkdirs(c + "/DATA/SUB");
+  mkdirs(c + "/DATA/aaa");
+  std::string out = make_temp();
+  ASSERT_EQ(symlink(out.c_str(), (c + "/DATA/out").c_str()), 0);
+  ASSERT_EQ(symlink("..", (c + "/DATA/up").c_str()), 0);
+  const std::string data = "../ aaa/ SUB/ up/ ";
+  struct Case {
+    const char* name;
+    const char* start;
+    std::vector<std::string> keys;
+    std::vector<std::string> seen;
+  };
+  const Case cases[] = {
+      {"a file", "c:\\data\\a.tri", {"Esc"}, {"C:/DATA/A.TRI|" + data + "*A.TRI b.txt "}},
+      {"a folder without its separator", "C:/data", {"Esc"}, {"C:/DATA/|*" + data + "A.TRI b.txt "}},
+      {"up past the root, then into a folder", "C:/", {"../../", "Enter", "data/", "Enter", "Esc"},
+       {"C:/|*DATA/ Marlo/ YourText/ ", "C:/../../|*DATA/ Marlo/ YourText/ ",
+        "C:/|*DATA/ Marlo/ YourText/ ", "C:/data/|*DATA/ Marlo/ YourText/ ",
+        "C:/DATA/|*" + data + "A.TRI b.txt "}},
+  };
+  for (const Case& k : cases) {
+    SdRun r = sd_run(framefolders, k.start, k.keys);
+    EXPECT_EQ(r.result, 0) << k.name;
+    EXPECT_EQ(sd_seen, k.seen) << k.name;
+  }
+  std::string rm = "rm -rf '" + out + "'";
+  if (system(rm.c_str()) != 0) {}
 }
 
 }  // namespace
