@@ -233,8 +233,6 @@ const char* const g_platform_slow[] = {"secs", "goodpause", "minutes"};
 const int g_at_codes[] = {10, 12, 14, 18, 22, 24, 28, 32, 36, 38, 40, 42, 44, 46, 52, 58,
                           62, 64, 72, 74, 76, 78, 80, 82, 88, 98, 102, 104, 108, 112, 114,
                           116, 222, 252, 262, 512, 514, 516, 518, 612, 0, 1, 99, 700};
-// Codes whose crashes are mended on another branch: left out until it lands.
-const int g_at_avoided[] = {62, 64, 76, 222};
 
 const char* const g_hostile_names[] = {
     "..\\..\\..\\..\\etc\\passwd", "../../../../etc/passwd", "/etc/passwd", "\\etc\\hostname",
@@ -342,18 +340,10 @@ std::string platform_item() {
   return out + w->name;
 }
 
-bool at_avoided(int code) {
-  for (int c : g_at_avoided)
-    if (c == code) return true;
-  return false;
-}
-
 // -1, the arguments and a code, then `@`; a name below the marker for the codes
 // that pop one.
 std::string at_item() {
-  int code;
-  do code = chance(90) ? pick(g_at_codes) : below(1000) - 100;
-  while (at_avoided(code));
+  int code = chance(90) ? pick(g_at_codes) : below(1000) - 100;
   std::string out;
   if (code == 52 || chance(10)) out += operand(code == 52 ? 'm' : 'p') + " ";
   out += chance(95) || code == 252 || code == 262 ? "-1 " : "";
