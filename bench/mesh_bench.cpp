@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   for (int32_t i = 0; i < m->num_triangles; i++) unoriented += m->triangles[i].orient == 0;
   snprintf(note, sizeof note, "result %d, %d vertices, %d triangles, %d left unoriented", r,
            m->num_vertices, m->num_triangles, unoriented);
-  rows.push_back({"TRI load with reorientation", 1.0, s, note});
+  rows.push_back({"TRI load with reorientation", 0.1, s, note});
 
   mesh_record* w = bench_full_mesh();
   s = bench_time([&] { r = load_RAW_triangle_mesh(w, raw.c_str()); });

@@ -86,7 +86,7 @@ static void interpret_word() {
       perform_builtin(n);
       return;
     }
-    push_copy(w);
+    push_number_text(w);
     return;
   }
   // 6./7. simple and var literals

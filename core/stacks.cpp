@@ -6,7 +6,7 @@
 #include <cstring>
 
 // ---- stacks ------------------------------------------------------------------------------
-ctext* strstk;      int morenow;
+TextSlot* strstk;   int morenow;
 double* richstk;    int richstkptr;
 int32_t* varstk;    int varstkptr;
 int32_t* simplestk; int simplestkptr;
@@ -110,7 +110,7 @@ void initvars() {
   strcpy(currentfilepathetc2, "C:/");
 
   // 2. the stacks
-  strstk = (ctext*)must(calloc(STRSTK_SLOTS, sizeof(ctext)));
+  strstk = (TextSlot*)must(calloc(STRSTK_SLOTS, sizeof(TextSlot)));
   richstk = (double*)must(calloc(RICHSTK_SLOTS, sizeof(double)));
   varstk = (int32_t*)arena_ptr(arena_block(VARSTK_SLOTS * 4, BK_STACK, true));
   anastk = (int32_t*)arena_ptr(arena_block(ANASTK_SLOTS * 4, BK_STACK, true));

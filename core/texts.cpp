@@ -118,7 +118,81 @@ ctext ct_from(const char* s, int len) {
   return t;
 }
 
+// ---- kept values ----------------------------------------------------------------------
+static bool read_switch() {
+  const char* v = getenv("KORVA871_NUMBER_CACHE");
+  return !(v && v[0] == '0' && v[1] == 0);
+}
+const bool number_cache = read_switch();
+
+uchar* TextSlot::materialise() const {
+  if (is_int()) {
+    char b[16];
+    int n = fmt_int(ival(), b);
+    p = ct_from(b, n);
+  } else {
+    uchar c = cval();
+    p = ct_alloc(1);
+    p[1] = c;
+  }
+  return p;
+}
+
+int int_text_len(int32_t v) {
+  uint32_t u = (uint32_t)v;
+  int k = 0;
+  if (v < 0) {
+    k = 1;
+    u = 0u - u;
+  }
+  if (u < 100000u) return k + (u < 100u ? (u < 10u ? 1 : 2) : u < 1000u ? 3 : u < 10000u ? 4 : 5);
+  if (u < 10000000u) return k + (u < 1000000u ? 6 : 7);
+  return k + (u < 100000000u ? 8 : u < 1000000000u ? 9 : 10);
+}
+
+void ct_free(const TextSlot& t) {
+  if (!t.is_kept()) ct_free(t.p);
+}
+
+// The value of bytes that are exactly a "%d" form (no sign but a leading minus, no
+// leading zero, no "-0", inside 32 bits).
+static bool exact_int(const uchar* b, int n, int32_t* out) {
+  int i = b[0] == '-' ? 1 : 0;
+  int d = n - i;
+  if (d < 1 || d > 10) return false;
+  if (b[i] == '0' && (d > 1 || i)) return false;
+  uint64_t v = 0;
+  for (int k = i; k < n; k++) {
+    unsigned c = (unsigned)(b[k] - '0');
+    if (c > 9u) return false;
+    v = v * 10 + c;
+  }
+  if (v > (i ? 2147483648ull : 2147483647ull)) return false;
+  *out = (int32_t)(uint32_t)(i ? 0ull - v : v);
+  return true;
+}
+
+TextSlot slot_of_bytes(const uchar* b, int n) {
+  if (number_cache && n >= 1 && n <= 11) {
+    int32_t v;
+    if (exact_int(b, n, &v)) return TextSlot::of_int(v);
+    if (n == 1) return TextSlot::of_char(b[0]);
+  }
+  return TextSlot{ct_from((const char*)b, n)};
+}
+
+TextSlot slot_copy(const TextSlot& src) {
+  if (src.is_kept()) return src;
+  return TextSlot{ct_copy(src.p)};
+}
+
 // ---- the text stack -------------------------------------------------------------------
+static bool stack_full() {
+  if (morenow + 1 < STRSTK_SLOTS) return false;
+  lang_error("    MAIN STACK FULL.  ");
+  return true;
+}
+
 bool push_text(ctext owned) {
   if (morenow + 1 >= STRSTK_SLOTS) {
     ct_free(owned);
@@ -129,20 +203,36 @@ bool push_text(ctext owned) {
   return true;
 }
 
-bool push_copy(const uchar* src) {
-  if (morenow + 1 >= STRSTK_SLOTS) {
-    lang_error("    MAIN STACK FULL.  ");
+bool push_slot(TextSlot owned) {
+  if (stack_full()) {
+    slot_drop(owned);
     return false;
   }
+  strstk[++morenow] = owned;
+  return true;
+}
+
+bool push_copy(const uchar* src) {
+  if (stack_full()) return false;
   strstk[++morenow] = ct_copy(src);
   return true;
 }
 
+bool push_copy(const TextSlot& src) {
+  if (stack_full()) return false;
+  TextSlot c = slot_copy(src);
+  strstk[++morenow] = c;
+  return true;
+}
+
+bool push_number_text(const uchar* w) {
+  if (stack_full()) return false;
+  strstk[++morenow] = slot_of_bytes(w + 1, ct_len(w));
+  return true;
+}
+
 bool push_bytes(const char* p, int len) {
-  if (morenow + 1 >= STRSTK_SLOTS) {
-    lang_error("    MAIN STACK FULL.  ");
-    return false;
-  }
+  if (stack_full()) return false;
   strstk[++morenow] = ct_from(p, len);
   return true;
 }
@@ -150,24 +240,33 @@ bool push_bytes(const char* p, int len) {
 bool push_cstr(const char* p) { return push_bytes(p, p ? (int)strnlen(p, 255) : 0); }
 
 bool push_int(int32_t v) {
+  if (number_cache) {
+    if (stack_full()) return false;
+    strstk[++morenow] = TextSlot::of_int(v);
+    return true;
+  }
   char b[16];
   int n = fmt_int(v, b);
   return push_bytes(b, n);
 }
 
 bool push_real(double d) {
+  if (number_cache && d > -2147483649.0 && d < 2147483648.0 && d == (double)(int32_t)d)
+    return push_int((int32_t)d);                        // "%.12g" of a whole number is "%d"
   char b[40];
   int n = fmt_real(d, b);
   return push_bytes(b, n);
 }
 
 bool push_truth(bool yes) {
-  if (morenow + 1 >= STRSTK_SLOTS) {
-    lang_error("    MAIN STACK FULL.  ");
-    return false;
+  if (stack_full()) return false;
+  uchar c = yes ? 'y' : 'n';
+  if (number_cache) {
+    strstk[++morenow] = TextSlot::of_char(c);
+    return true;
   }
   ctext t = ct_alloc(1);
-  t[1] = yes ? 'y' : 'n';
+  t[1] = c;
   strstk[++morenow] = t;
   return true;
 }
@@ -175,22 +274,20 @@ bool push_truth(bool yes) {
 int32_t pop_int() {
   if (morenow < 1) return 0;
   int32_t v = tolongint(strstk[morenow]);
-  ct_free(strstk[morenow]);
-  strstk[morenow--] = nullptr;
+  slot_drop(strstk[morenow--]);
   return v;
 }
 
 ctext pop_text() {
   if (morenow < 1) return nullptr;
-  ctext t = strstk[morenow];
+  ctext t = strstk[morenow].ref();
   strstk[morenow--] = nullptr;
   return t;
 }
 
 void pop_drop() {
   if (morenow < 1) return;
-  ct_free(strstk[morenow]);
-  strstk[morenow--] = nullptr;
+  slot_drop(strstk[morenow--]);
 }
 
 bool is_true(const uchar* t) { return t && t[0] == 1 && t[1] == 'y'; }
@@ -223,6 +320,13 @@ int32_t tolongint(const uchar* t) {
   }
   if (neg) v = 0u - v;
   return (int32_t)v;
+}
+
+int32_t tolongint(const TextSlot& t) {
+  if (t.is_int()) return t.ival();
+  if (!t.is_char()) return tolongint(t.p);
+  const uchar one[3] = {1, t.cval(), 0};
+  return tolongint(one);
 }
 
 int fmt_int(int32_t v, char* out) {

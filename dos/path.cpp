@@ -260,8 +260,7 @@ FILE* dos_replace_open(const char* dospath, bool text, replace_file* r) {
   FILE* t = textmode_stream(r->raw, 'w');
   if (!t) {                         // raw is closed already
     r->raw = r->out = nullptr;
-    unlink(r->temp.c_str());
-    r->temp.clear();
+    replace_end(r, false);
     return nullptr;
   }
   r->out = t;

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // The extension of the path's last name with its dot; "" for none, for a name that
 // begins with its only dot, and for one too long to name a format.
@@ -31,6 +32,26 @@ static std::string rf_temp_name() {
   uint64_t x = state ^ (state >> 29);
   for (int i = 0; i < 8; i++, x /= 36) name += digits[x % 36];
   return name;
+}
+
+// The temporary files being written, removed when the program ends before their
+// replacement does (a word that ends the program from inside a pump).
+static std::vector<std::string>& rf_pending() {
+  static std::vector<std::string> pending;
+  return pending;
+}
+
+static void rf_remove_pending() {
+  for (const std::string& t : rf_pending()) unlink(t.c_str());
+}
+
+static void rf_forget(const std::string& temp) {
+  std::vector<std::string>& p = rf_pending();
+  for (size_t i = p.size(); i-- > 0;)
+    if (p[i] == temp) {
+      p.erase(p.begin() + (long)i);
+      break;
+    }
 }
 
 bool replace_begin(replace_file* r, const std::string& host_path) {
@@ -66,11 +87,21 @@ bool replace_begin(replace_file* r, const std::string& host_path) {
     return false;
   }
   r->out = r->raw;
+  rf_pending().push_back(r->temp);
+  static bool at_exit = false;  // after the list is made, so it runs before the list goes
+  if (!at_exit) at_exit = atexit(rf_remove_pending) == 0;
   return true;
 }
 
 bool replace_end(replace_file* r, bool ok) {
-  if (!r->raw) return false;
+  if (!r->raw) {  // never begun, or its stream was closed by a failed wrapper
+    if (!r->temp.empty()) {
+      unlink(r->temp.c_str());
+      rf_forget(r->temp);
+      r->temp.clear();
+    }
+    return false;
+  }
   if (fflush(r->out) != 0 || ferror(r->out)) ok = false;
   if (r->out != r->raw) {
     if (fflush(r->raw) != 0 || ferror(r->raw)) ok = false;
@@ -81,6 +112,7 @@ bool replace_end(replace_file* r, bool ok) {
   r->raw = r->out = nullptr;
   if (ok && rename(r->temp.c_str(), r->target.c_str()) != 0) ok = false;
   if (!ok) unlink(r->temp.c_str());
+  rf_forget(r->temp);
   r->temp.clear();
   return ok;
 }

@@ -23,4 +23,5 @@ bool replace_begin(replace_file* r, const std::string& host_path);
 // Ends the replacement. With ok and every write, flush and close of out (and raw)
 // successful, the temporary file takes the target's place: true. Otherwise it is
 // removed and the target stays as it was: false. Both streams are closed either way.
+// A program that ends before replace_end removes its temporary files on the way out.
 bool replace_end(replace_file* r, bool ok);

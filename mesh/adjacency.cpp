@@ -1,13 +1,9 @@
-// Indexes over a mesh's triangles: pair hash, side lists, vertex-to-triangle lists.
+// Indexes over a mesh's triangles: pair hash, vertex-to-triangle lists.
 #include "mesh/adjacency.h"
 #include <cassert>
 
-static uint64_t adj_key(int32_t a, int32_t b) {
-  uint32_t lo = (uint32_t)(a < b ? a : b), hi = (uint32_t)(a < b ? b : a);
-  return ((uint64_t)lo << 32) | hi;
-}
-
-static uint64_t adj_hash(uint64_t k) {
+static uint64_t adj_hash(uint32_t lo, uint32_t hi) {
+  uint64_t k = ((uint64_t)lo << 32) | hi;
   k ^= k >> 33;
   k *= 0xff51afd7ed558ccdULL;
   k ^= k >> 33;
@@ -16,116 +12,73 @@ static uint64_t adj_hash(uint64_t k) {
   return k;
 }
 
+static void adj_order(int32_t a, int32_t b, uint32_t* lo, uint32_t* hi) {
+  *lo = (uint32_t)(a < b ? a : b);
+  *hi = (uint32_t)(a < b ? b : a);
+}
+
 void adj_map_init(adj_pair_map* m, size_t expected) {
   size_t cap = 16;
   while (cap < expected * 2) cap <<= 1;
-  m->keys.assign(cap, 0);
-  m->vals.assign(cap, -1);
+  m->slots.assign(cap, adj_pair_slot{0, 0, -1});
   m->mask = cap - 1;
   m->count = 0;
   assert((cap & m->mask) == 0);
 }
 
 static void adj_map_grow(adj_pair_map* m) {
-  std::vector<uint64_t> keys;
-  std::vector<int32_t> vals;
-  keys.swap(m->keys);
-  vals.swap(m->vals);
-  size_t cap = keys.size() * 2;
-  m->keys.assign(cap, 0);
-  m->vals.assign(cap, -1);
+  std::vector<adj_pair_slot> old;
+  old.swap(m->slots);
+  size_t cap = old.size() * 2;
+  m->slots.assign(cap, adj_pair_slot{0, 0, -1});
   m->mask = cap - 1;
-  for (size_t i = 0; i < keys.size(); i++) {
-    if (vals[i] < 0) continue;
-    uint64_t h = adj_hash(keys[i]) & m->mask;
-    while (m->vals[h] >= 0) h = (h + 1) & m->mask;
-    m->keys[h] = keys[i];
-    m->vals[h] = vals[i];
+  for (const adj_pair_slot& e : old) {
+    if (e.val < 0) continue;
+    uint64_t h = adj_hash(e.lo, e.hi) & m->mask;
+    while (m->slots[h].val >= 0) h = (h + 1) & m->mask;
+    m->slots[h] = e;
   }
 }
 
+void adj_map_prefetch(const adj_pair_map* m, int32_t a, int32_t b) {
+  if (m->slots.empty()) return;
+  uint32_t lo, hi;
+  adj_order(a, b, &lo, &hi);
+  __builtin_prefetch(&m->slots[adj_hash(lo, hi) & m->mask]);
+}
+
 int32_t adj_map_get(const adj_pair_map* m, int32_t a, int32_t b) {
-  if (m->vals.empty()) return -1;
-  uint64_t k = adj_key(a, b);
-  uint64_t h = adj_hash(k) & m->mask;
-  while (m->vals[h] >= 0) {
-    if (m->keys[h] == k) return m->vals[h];
+  if (m->slots.empty()) return -1;
+  uint32_t lo, hi;
+  adj_order(a, b, &lo, &hi);
+  uint64_t h = adj_hash(lo, hi) & m->mask;
+  const adj_pair_slot* e;
+  while ((e = &m->slots[h])->val >= 0) {
+    if (e->lo == lo && e->hi == hi) return e->val;
     h = (h + 1) & m->mask;
   }
   return -1;
 }
 
 int32_t* adj_map_slot(adj_pair_map* m, int32_t a, int32_t b, int32_t fresh, int* created) {
-  if (m->vals.empty()) adj_map_init(m, 16);
-  if ((size_t)(m->count + 1) * 2 > m->vals.size()) adj_map_grow(m);
-  assert(fresh >= 0 && (size_t)m->count < m->vals.size() / 2);
-  uint64_t k = adj_key(a, b);
-  uint64_t h = adj_hash(k) & m->mask;
-  while (m->vals[h] >= 0) {
-    if (m->keys[h] == k) {
+  if (m->slots.empty()) adj_map_init(m, 16);
+  if ((size_t)(m->count + 1) * 2 > m->slots.size()) adj_map_grow(m);
+  assert(fresh >= 0 && (size_t)m->count < m->slots.size() / 2);
+  uint32_t lo, hi;
+  adj_order(a, b, &lo, &hi);
+  uint64_t h = adj_hash(lo, hi) & m->mask;
+  adj_pair_slot* e;
+  while ((e = &m->slots[h])->val >= 0) {
+    if (e->lo == lo && e->hi == hi) {
       *created = 0;
-      return &m->vals[h];
+      return &e->val;
     }
     h = (h + 1) & m->mask;
   }
-  m->keys[h] = k;
-  m->vals[h] = fresh;
+  *e = adj_pair_slot{lo, hi, fresh};
   m->count++;
   *created = 1;
-  return &m->vals[h];
-}
-
-void adj_side_init(adj_side_index* s, int32_t expected_triangles) {
-  size_t n = expected_triangles > 0 ? (size_t)expected_triangles : 1;
-  adj_map_init(&s->map, n * 3 / 2 + 16);
-  s->head.clear();
-  s->tail.clear();
-  s->node_tri.clear();
-  s->node_next.clear();
-  s->head.reserve(n * 3 / 2 + 16);
-  s->tail.reserve(n * 3 / 2 + 16);
-  s->node_tri.reserve(n * 3);
-  s->node_next.reserve(n * 3);
-}
-
-static int32_t adj_side_put(adj_side_index* s, int32_t a, int32_t b, int32_t index) {
-  int created;
-  int32_t* slot = adj_map_slot(&s->map, a, b, (int32_t)s->head.size(), &created);
-  int32_t list = *slot;
-  int32_t node = (int32_t)s->node_tri.size();
-  assert(s->head.size() == s->tail.size() && s->node_next.size() == s->node_tri.size());
-  assert(created ? (size_t)list == s->head.size() : list >= 0 && (size_t)list < s->head.size());
-  if (created) {
-    s->head.push_back(node);
-    s->tail.push_back(node);
-  } else {
-    int32_t last = s->tail[list];
-    if (s->node_tri[last] == index) return list;  // a second side of the same pair
-    s->node_next[last] = node;
-    s->tail[list] = node;
-  }
-  s->node_tri.push_back(index);
-  s->node_next.push_back(-1);
-  return list;
-}
-
-void adj_side_add(adj_side_index* s, const mesh_triangle* t, int32_t index, int32_t lists[3]) {
-  int32_t l0 = adj_side_put(s, t->corner0, t->corner1, index);
-  int32_t l1 = adj_side_put(s, t->corner1, t->corner2, index);
-  int32_t l2 = adj_side_put(s, t->corner2, t->corner0, index);
-  if (lists) lists[0] = l0, lists[1] = l1, lists[2] = l2;
-}
-
-void adj_side_build(adj_side_index* s, const mesh_record* mesh) {
-  adj_side_init(s, mesh->num_triangles);
-  for (int32_t i = 0; i < mesh->num_triangles; i++)
-    adj_side_add(s, &mesh->triangles[i], i, nullptr);
-}
-
-int32_t adj_side_first(const adj_side_index* s, int32_t a, int32_t b) {
-  int32_t list = adj_map_get(&s->map, a, b);
-  assert(list < (int32_t)s->head.size());
-  return list < 0 ? -1 : s->head[list];
+  return &e->val;
 }
 
 // Calls f(vertex, triangle) once per distinct in-range corner of each triangle, in order.

@@ -1,5 +1,5 @@
 // Indexes over a mesh's triangles that the walks and the bulk operations share:
-// a hash of unordered vertex pairs, per-side triangle lists and vertex-to-triangle lists.
+// a hash of unordered vertex pairs and vertex-to-triangle lists.
 // Every list is in ascending triangle order, so walks on them visit as a scan would.
 #pragma once
 #include <cstddef>
@@ -7,33 +7,23 @@
 #include <vector>
 #include "mesh/mesh.h"
 
-// Unordered vertex pair -> non-negative int32 value (open addressing).
+// Unordered vertex pair -> non-negative int32 value (open addressing; a pair and its
+// value share a slot, so a probe reads one place).
+struct adj_pair_slot {
+  uint32_t lo, hi;  // the pair's smaller and larger vertex
+  int32_t val;      // -1 = empty slot
+};
 struct adj_pair_map {
-  std::vector<uint64_t> keys;
-  std::vector<int32_t> vals;  // -1 = empty slot
+  std::vector<adj_pair_slot> slots;
   uint64_t mask = 0;
   int32_t count = 0;
 };
 void adj_map_init(adj_pair_map* m, size_t expected);
 int32_t adj_map_get(const adj_pair_map* m, int32_t a, int32_t b);  // -1 when absent
+// Starts loading the pair's first slot, for a get or a slot soon after.
+void adj_map_prefetch(const adj_pair_map* m, int32_t a, int32_t b);
 // The value slot of the pair, inserted with value `fresh` when absent (*created = 1).
 int32_t* adj_map_slot(adj_pair_map* m, int32_t a, int32_t b, int32_t fresh, int* created);
-
-// Per unordered side: the triangles that have it, ascending, each once. Triangles are
-// added in increasing index order.
-struct adj_side_index {
-  adj_pair_map map;            // pair -> list number
-  std::vector<int32_t> head;   // per list: first node
-  std::vector<int32_t> tail;   // per list: last node
-  std::vector<int32_t> node_tri;
-  std::vector<int32_t> node_next;  // -1 = end
-};
-void adj_side_init(adj_side_index* s, int32_t expected_triangles);
-// Adds the triangle's sides; lists (when given) gets the list number of each side,
-// corner0-1, 1-2, 2-0.
-void adj_side_add(adj_side_index* s, const mesh_triangle* t, int32_t index, int32_t lists[3]);
-void adj_side_build(adj_side_index* s, const mesh_record* mesh);
-int32_t adj_side_first(const adj_side_index* s, int32_t a, int32_t b);  // node or -1
 
 // Per vertex: the triangles that have it as a corner, ascending, each once.
 struct adj_vertex_tris {

@@ -1,6 +1,6 @@
 // Text lines and numbers of the mesh files.
 #include "mesh/meshtext.h"
-#include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,8 +24,12 @@ int meshtext_tokens(char* text, char** tokens, int max) {
   return count;
 }
 
+// White space and digits as the C locale has them.
+static inline bool meshtext_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+static inline bool meshtext_digit(char c) { return c >= '0' && c <= '9'; }
+
 static const char* meshtext_skip_space(const char* s) {
-  while (isspace((unsigned char)*s)) s++;
+  while (meshtext_space(*s)) s++;
   return s;
 }
 
@@ -34,7 +38,7 @@ int32_t meshtext_int(const char* token) {
   bool negative = false;
   if (*s == '+' || *s == '-') negative = *s++ == '-';
   int64_t v = 0;
-  while (isdigit((unsigned char)*s)) {
+  while (meshtext_digit(*s)) {
     if (v <= 2147483648LL) v = v * 10 + (*s - '0');
     s++;
   }
@@ -49,24 +53,29 @@ double meshtext_real(const char* token) {
   const char* start = s;
   if (*s == '+' || *s == '-') s++;
   const char* digits = s;
-  while (isdigit((unsigned char)*s)) s++;
+  while (meshtext_digit(*s)) s++;
   bool any = s > digits;
   if (*s == '.') {
     s++;
     const char* frac = s;
-    while (isdigit((unsigned char)*s)) s++;
+    while (meshtext_digit(*s)) s++;
     any = any || s > frac;
   }
   if (!any) return 0.0;
   if (*s == 'e' || *s == 'E') {
     const char* e = s + 1;
     if (*e == '+' || *e == '-') e++;
-    if (isdigit((unsigned char)*e)) {
-      while (isdigit((unsigned char)*e)) e++;
+    if (meshtext_digit(*e)) {
+      while (meshtext_digit(*e)) e++;
       s = e;
     }
   }
-  // Only the decimal text found above reaches the library's conversion.
+  // Only the decimal text found above is converted, correctly rounded as strtod does;
+  // what from_chars leaves to it (a number out of range) strtod converts.
+  double value;
+  std::from_chars_result got =
+      std::from_chars(*start == '+' ? start + 1 : start, s, value, std::chars_format::general);
+  if (got.ec == std::errc() && got.ptr == s) return value;
   char text[meshtext_line_size + 1];
   size_t n = (size_t)(s - start);
   if (n > meshtext_line_size) n = meshtext_line_size;

@@ -34,24 +34,33 @@ int try_orient_triangle_w_neighbors(mesh_record* mesh, int32_t t) {
   return orient_apply(tri, r);
 }
 
-void orient_sides_build(adj_side_index* sides, const mesh_record* mesh) {
-  adj_side_init(sides, mesh->num_triangles);
+// Sides of triangle t not yet in the index get t.
+static void orient_sides_put(adj_pair_map* first, const mesh_triangle* t, int32_t index) {
+  int created;
+  adj_map_slot(first, t->corner0, t->corner1, index, &created);
+  adj_map_slot(first, t->corner1, t->corner2, index, &created);
+  adj_map_slot(first, t->corner2, t->corner0, index, &created);
+}
+
+void orient_sides_build(adj_pair_map* first, const mesh_record* mesh) {
+  adj_map_init(first, (size_t)mesh->num_triangles * 3 / 2 + 16);
   for (int32_t i = 0; i < mesh->num_triangles; i++)
-    if (mesh->triangles[i].orient != 0) adj_side_add(sides, &mesh->triangles[i], i, nullptr);
+    if (mesh->triangles[i].orient != 0) orient_sides_put(first, &mesh->triangles[i], i);
 }
 
 int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
-                               adj_side_index* sides) {
+                               adj_pair_map* first) {
   int32_t n = new_triangle(mesh, a, b, c, 0);
   mesh_triangle* tri = &mesh->triangles[n];
   int r = n == 0 ? -1 : 0;  // the first triangle keeps its winding
   int32_t ends[3][2] = {{a, b}, {b, c}, {c, a}};
-  for (int k = 0; k < 3 && r == 0; k++)
-    for (int32_t node = adj_side_first(sides, ends[k][0], ends[k][1]); node >= 0 && r == 0;
-         node = sides->node_next[node])
-      r = find_edge_in_triangle(&mesh->triangles[sides->node_tri[node]], ends[k][0], ends[k][1]);
+  for (auto& e : ends) adj_map_prefetch(first, e[0], e[1]);  // the three loads at once
+  for (int k = 0; k < 3 && r == 0; k++) {
+    int32_t p = adj_map_get(first, ends[k][0], ends[k][1]);
+    if (p >= 0) r = find_edge_in_triangle(&mesh->triangles[p], ends[k][0], ends[k][1]);
+  }
   // Only oriented triangles enter the index (a reversal keeps the sides).
-  if (orient_apply(tri, r)) adj_side_add(sides, tri, n, nullptr);
+  if (orient_apply(tri, r)) orient_sides_put(first, tri, n);
   return n;
 }
 

@@ -3,19 +3,20 @@
 #include <cstdint>
 #include "mesh/mesh.h"
 
-struct adj_side_index;
+struct adj_pair_map;
 
 void clear_all_orientflags(mesh_record* mesh);
 // Orients triangle t against the first oriented neighbour on side a-b, else b-c, else
 // c-a (reversing t when that neighbour runs the side the same way); 1 when found.
 int try_orient_triangle_w_neighbors(mesh_record* mesh, int32_t t);
-// The sides of the mesh's oriented triangles (orient non-zero), for the appends below.
-void orient_sides_build(adj_side_index* sides, const mesh_record* mesh);
-// new_triangle_o through an index of the oriented triangles' sides (the readers keep one
-// while they append), which then also holds the new triangle when it was oriented; so
-// the unoriented triangles on a side are never looked at again. Returns its index.
+// Per side of the mesh's oriented triangles (orient non-zero): the first of them in
+// index order that has it, for the appends below.
+void orient_sides_build(adj_pair_map* first, const mesh_record* mesh);
+// new_triangle_o through that index (the readers keep one while they append), which
+// then also holds the new triangle when it was oriented; so the unoriented triangles
+// on a side are never looked at again. Returns its index.
 int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
-                               adj_side_index* sides);
+                               adj_pair_map* first);
 // Spreads t's orientation depth first over everything reachable (explicit stack, in
 // the order of the scan: side a-b, b-c, c-a; triangles in index order).
 void freeagain_orient(mesh_record* mesh, int32_t t);

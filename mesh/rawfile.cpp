@@ -71,7 +71,7 @@ int load_RAW_triangle_mesh(mesh_record* mesh, const char* path) {
   }
   rawfile_corners* corners = new rawfile_corners;
   rawfile_init(corners, 1024);
-  adj_side_index* sides = new adj_side_index;
+  adj_pair_map* sides = new adj_pair_map;
   orient_sides_build(sides, mesh);
   char line[meshtext_line_size];
   int result = 0;

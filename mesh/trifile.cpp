@@ -92,7 +92,7 @@ static trifile_section trifile_header(const char* s) {
   } headers[] = {{"vert", TRI_VERTICES}, {"edge", TRI_EDGES},      {"tria", TRI_TRIANGLES},
                  {"mark", TRI_MARKED},   {"sele", TRI_SELECTED}};
   for (const auto& h : headers)
-    if (strncmp(s, h.word, 4) == 0) return h.section;
+    if (s[0] == h.word[0] && strncmp(s, h.word, 4) == 0) return h.section;
   return TRI_NONE;
 }
 
@@ -102,7 +102,7 @@ struct trifile_load {
   int32_t base_v, base_e;
   trifile_section section = TRI_NONE;
   bool edge_form = false;
-  adj_side_index sides;  // the oriented triangles' sides, for orienting each new one
+  adj_pair_map sides;  // per side the first oriented triangle, for orienting each new one
 };
 
 static bool trifile_vertex_ok(const trifile_load* L, int32_t k) {

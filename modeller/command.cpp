@@ -11,6 +11,7 @@
 
 #include "core/korva.h"
 #include "core/wordfuncs.h"
+#include "mesh/construct.h"
 #include "mesh/select.h"
 #include "mesh/transforms.h"
 #include "mesh/trifile.h"
@@ -120,17 +121,23 @@ static void at_turn_selection(int32_t plane, int32_t angle) {
   rotate_selected(m, plane, std::cos(t), std::sin(t));
 }
 
+// Without the library nothing can be loaded, and a texture of an earlier session
+// cannot be freed: it is let go. A missing or unreadable picture leaves no texture.
 static void at_load_texture() {
   char host[1024];
   const bool mapped = at_popped_path(".BMP", host, sizeof host);
-  if (texture) destroy_bitmap(texture);
-  texture = nullptr;
+  if (!system_driver) {
+    texture = nullptr;
+    return;
+  }
+  BITMAP* picture = nullptr;
   FILE* f = mapped ? fopen(host, "rb") : nullptr;
   if (f) {
     fclose(f);
     PALETTE scratch;
-    texture = load_bitmap(host, scratch);
+    picture = load_bitmap(host, scratch);
   }
+  view3d_set_texture(picture);
 }
 
 // The command of code v[0] with c values; a(i) is the i-th argument from the deepest.
@@ -171,7 +178,7 @@ static void at_perform(const std::vector<int32_t>& v) {
       break;
     }
     case 58: at_spin_step(); break;
-    case 62: enablefeatures(); break;
+    case 62: if (modeller_ready()) enablefeatures(); break;
     case 64: enablefeatures_close(); break;
     case 72: riorunthis = 0; break;
     case 74: riorunthis = 1; break;
@@ -196,11 +203,13 @@ static void at_perform(const std::vector<int32_t>& v) {
       break;
     case 116: spurring_toggle = at_toggle(spurring_toggle); break;
     case 222:
-      if (at_mesh()) business_is_rejuvenation();
-      if (c >= 2) commonwealth(a(1));
+      // without the set-up the mesh is emptied all the same, with nothing drawn
+      if (modeller_ready()) business_is_rejuvenation();
+      else if (at_mesh()) mesh_new_empty(ananow);
+      if (c >= 2 && modeller_ready()) commonwealth(a(1));
       break;
-    case 252: if (c >= 2) commonwealth(a(1)); break;
-    case 262: if (c >= 2) fuckfivenewvirginsprday(a(1)); break;
+    case 252: if (c >= 2 && modeller_ready()) commonwealth(a(1)); break;
+    case 262: if (c >= 2 && modeller_ready()) fuckfivenewvirginsprday(a(1)); break;
     case 512:
       if (c >= 4 && at_mesh()) {
         ananow->r[0] += (float)(a(1) / 10000);

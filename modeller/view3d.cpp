@@ -86,7 +86,7 @@ void foursome(BITMAP* bmp, const mesh_vertex& p0, const mesh_vertex& p1, const m
   if (wb_colorizingway() != 2) c0 = c - 1, c2 = c + 1;
   int type = wb_riorunthis();
   if (type < POLYTYPE_FLAT || type > POLYTYPE_PTEX_MASK_TRANS) type = POLYTYPE_FLAT;
-  if (type >= POLYTYPE_ATEX && !texture) type = POLYTYPE_FLAT;
+  if (type >= POLYTYPE_ATEX && !view3d_texture_usable(texture)) type = POLYTYPE_FLAT;
   V3D_f a = {p0.x, p0.y, p0.z, 0.0f, 0.0f, c0};
   V3D_f b = {p1.x, p1.y, p1.z, 31.0f, 0.0f, c1};
   V3D_f e = {p2.x, p2.y, p2.z, 0.0f, 31.0f, c2};
@@ -130,6 +130,37 @@ void sensualgameview(mesh_record* mesh, BITMAP* bmp) {
     view3d_line(bmp, view3d_axes[0], view3d_axes[2], 11);
     view3d_line(bmp, view3d_axes[0], view3d_axes[3], 12);
   }
+}
+
+// ---- the texture -------------------------------------------------------------------------------
+// Texture coordinates run to 31; pictures beyond this side are cut.
+static const int view3d_texture_max_side = 4096;
+
+static int view3d_texture_side(int n) {
+  int s = 32;
+  while (s < n && s < view3d_texture_max_side) s *= 2;
+  return s;
+}
+
+static bool view3d_power_of_two(int n) { return n >= 32 && (n & (n - 1)) == 0; }
+
+bool view3d_texture_usable(const BITMAP* t) {
+  return t && bitmap_color_depth(const_cast<BITMAP*>(t)) == 8 && view3d_power_of_two(t->w) &&
+         view3d_power_of_two(t->h);
+}
+
+void view3d_set_texture(BITMAP* picture) {
+  if (texture) destroy_bitmap(texture);
+  texture = nullptr;
+  if (!picture) return;
+  const int pw = picture->w, ph = picture->h;
+  BITMAP* t = pw > 0 && ph > 0 ? create_bitmap_ex(8, view3d_texture_side(pw), view3d_texture_side(ph))
+                               : nullptr;
+  if (t)
+    for (int y = 0; y < t->h; y += ph)
+      for (int x = 0; x < t->w; x += pw) blit(picture, t, 0, 0, x, y, pw, ph);
+  destroy_bitmap(picture);
+  texture = t;
 }
 
 // ---- full-screen effects ---------------------------------------------------------------------

@@ -15,6 +15,15 @@ extern float IhaveabundanceinAustraliamuch[3];
 extern int continueallnightlong;
 extern int continueallnightlong_ch;
 
+// The picture as the texture handed to the renderer: an 8-bit copy with power-of-two
+// sides of at least 32 (the textured fillers wrap u and v by masking with the sides),
+// the picture repeated across it. The picture and the old texture are freed (the
+// library must be installed); nullptr leaves no texture.
+void view3d_set_texture(BITMAP* picture);
+// True for a texture the textured polygon types may read: 8 bits, power-of-two sides
+// of at least 32.
+bool view3d_texture_usable(const BITMAP* t);
+
 void showalllondon();
 // The 3D view drawn anew; the pointer hidden around the copy when asked.
 void view3d_draw(bool hide_pointer);

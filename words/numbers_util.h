@@ -11,25 +11,40 @@ inline int32_t read_int(const uchar* t) {
   if (t && t[0] == 1 && (unsigned)(t[1] - '0') < 10u) return t[1] - '0';
   return tolongint(t);
 }
+inline int32_t read_int(const TextSlot& t) {
+  if (t.is_int()) return t.ival();
+  return t.is_kept() ? tolongint(t) : read_int(t.p);
+}
 
-// Integer of the text in slot i, the text freed and the slot cleared.
+// Integer of slot i, its text freed and the slot cleared.
 inline int32_t take_int(int i) {
-  ctext t = strstk[i];
-  int32_t v = read_int(t);
-  ct_free(t);
-  strstk[i] = nullptr;
+  int32_t v = read_int(strstk[i]);
+  slot_drop(strstk[i]);
   return v;
 }
 
-inline void drop_slot(int i) {
-  ct_free(strstk[i]);
-  strstk[i] = nullptr;
+inline void drop_slot(int i) { slot_drop(strstk[i]); }
+
+// The two top slots both hold kept integers: *a the lower one, *b the top.
+inline bool two_kept_ints(int32_t* a, int32_t* b) {
+  if (morenow < 2) return false;
+  const TextSlot &x = strstk[morenow - 1], &y = strstk[morenow];
+  if (!x.is_int() || !y.is_int()) return false;
+  *a = x.ival();
+  *b = y.ival();
+  return true;
 }
 
 // Store bytes as the text of slot i; the slot's old text (if any) is consumed.
 // A block of the same length is reused: it is exactly the size a new one would be.
 inline void set_bytes(int i, const char* b, int n) {
-  ctext old = strstk[i];
+  TextSlot& s = strstk[i];
+  if (number_cache && n == 1) {
+    slot_drop(s);
+    s = slot_of_char((uchar)b[0]);
+    return;
+  }
+  ctext old = s.is_kept() ? nullptr : s.p;
   if (old && old[0] == n) {
     memcpy(old + 1, b, n);
     return;
@@ -37,10 +52,15 @@ inline void set_bytes(int i, const char* b, int n) {
   if (old) ct_free(old);
   ctext t = ct_alloc(n);
   memcpy(t + 1, b, n);
-  strstk[i] = t;
+  s = t;
 }
 
 inline void set_int(int i, int32_t v) {
+  if (number_cache) {
+    slot_drop(strstk[i]);
+    strstk[i] = TextSlot::of_int(v);
+    return;
+  }
   if ((uint32_t)v < 10u) {  // one digit: the common case of counters and flags
     char c = (char)('0' + v);
     set_bytes(i, &c, 1);
@@ -52,6 +72,10 @@ inline void set_int(int i, int32_t v) {
 }
 
 inline void set_real(int i, double d) {
+  if (number_cache && d > -2147483649.0 && d < 2147483648.0 && d == (double)(int32_t)d) {
+    set_int(i, (int32_t)d);                  // "%.12g" of a whole number is its "%d"
+    return;
+  }
   char b[64];
   int n = fmt_real(d, b);
   set_bytes(i, b, n);

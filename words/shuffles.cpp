@@ -91,14 +91,14 @@ void SUPERLUCKrmgently() {
 }
 void SUPERLUCKswitch() {
   if (!t_holds(2)) return;
-  ctext t = strstk[morenow];
+  TextSlot t = strstk[morenow];
   strstk[morenow] = strstk[morenow - 1];
   strstk[morenow - 1] = t;
 }
 void SUPERLUCKangel() {
   if (!t_holds(3)) return;
   int p = morenow;
-  ctext t = strstk[p - 2];
+  TextSlot t = strstk[p - 2];
   strstk[p - 2] = strstk[p - 1];
   strstk[p - 1] = strstk[p];
   strstk[p] = t;

@@ -7,7 +7,7 @@
 
 namespace {
 
-inline ctext& slot(int k) { return strstk[morenow - k]; }   // 0 = top
+inline ctext& slot(int k) { return strstk[morenow - k].ref(); }   // 0 = top
 
 // The slot's text is replaced by a fresh one; the old one is released.
 void put_slot(int k, ctext fresh) {

@@ -39,13 +39,16 @@ fresh_drive() {
 # korva_run INPUT OUTPUT [ARGS...]: KORVA871 with ARGS on the drive in $work,
 # standard input from the file INPUT, standard output to the file OUTPUT (standard
 # error dropped), run in $work with the variables of the array korva_env added, for
-# at most $KORVA_TIMEOUT seconds (default 20); its exit code in $rc.
+# at most $KORVA_TIMEOUT seconds (default 20); its exit code in $rc. With $korva_fsize
+# set, under that file size limit (blocks of 1024 bytes), as on a full disk.
 korva_env=()
 korva_run() {
   local input=$1 output=$2; shift 2
+  local limit=()
+  [ -n "${korva_fsize:-}" ] && limit=(bash -c 'ulimit -f "$1"; shift; exec "$@"' limit "$korva_fsize")
   rc=0
   ( cd "$work" && env "${korva_env[@]}" KORVA871_C="$work/drive_c" \
-      timeout "${KORVA_TIMEOUT:-20}" "$BUILD/KORVA871" "$@" < "$input" > "$output" 2>/dev/null ) || rc=$?
+      timeout "${KORVA_TIMEOUT:-20}" "${limit[@]}" "$BUILD/KORVA871" "$@" < "$input" > "$output" 2>/dev/null ) || rc=$?
 }
 
 # strip_echo [SED-ARGS...]: standard input without the line editor's cursor glyph

@@ -23,7 +23,7 @@ big=$(for i in $(seq 1 1500); do printf 'line %d of a long source\r\n' "$i"; don
 } > "$work/FULL.TXT"
 
 # full_run LIMIT: the program on a fresh drive whose targets hold "old", under a file
-# size limit of LIMIT blocks of 1024 bytes ("unlimited" for none).
+# size limit of LIMIT blocks of 1024 bytes (none when empty).
 full_run() {
   fresh_drive
   printf '%s' "$big" > "$dir/big.txt"
@@ -32,10 +32,7 @@ full_run() {
   for f in page.txt nums.txt out.txt up.txt big.NEW big.htm; do printf 'old\r\n' > "$dir/$f"; done
   ls -a "$dir" > "$work/names.before"
   printf ' xo\n' > "$work/in.txt"
-  rc=0
-  ( cd "$work" && KORVA871_C="$work/drive_c" timeout 30 \
-      bash -c 'ulimit -f "$1"; shift; exec "$@"' limit "$1" "$BUILD/KORVA871" FULL \
-      < "$work/in.txt" > "$work/out.raw" 2>/dev/null ) || rc=$?
+  korva_fsize=$1 KORVA_TIMEOUT=30 korva_run "$work/in.txt" "$work/out.raw" FULL
   strip_echo -e 's/\x0c//g' "$work/out.raw" | tr -d '\r' | grep -a -x -e '[yn]' -e end | tr '\n' ' ' > "$work/got.txt"
   ls -a "$dir" > "$work/names.after"
 }
@@ -48,7 +45,7 @@ for f in page.txt nums.txt out.txt up.txt big.NEW big.htm; do
 done
 cmp -s "$work/names.before" "$work/names.after" || fail "full disk: files left: $(diff "$work/names.before" "$work/names.after" | tr '\n' ' ')"
 
-full_run unlimited
+full_run ''
 [ "$rc" = 0 ] || fail "no limit: exit code $rc"
 [ "$(cat "$work/got.txt")" = "y y end " ] || fail "no limit: printed [$(cat "$work/got.txt")]"
 for f in page.txt nums.txt out.txt up.txt big.NEW big.htm; do

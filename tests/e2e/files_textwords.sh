@@ -112,6 +112,15 @@ expect_bytes txt2new_outer_after_a_failed_join "$dir/lf.NEW" 'THREE\r\nFOUR\r\n'
 expect_missing txt2new_failed_join "$dir/never.txt"
 expect_got txt2new_nested end
 
+# ---- a word that ends the program from inside txt2new: the old NAME.NEW stays and no
+# temporary file is left
+printf 'abc\r\n' > "$dir/quit.txt"
+printf 'old\r\n' > "$dir/quit.NEW"
+files_run '//sublime quit key super|
+:quit :quit warpaddress txt2new'
+expect_bytes txt2new_ended_keeps_old "$dir/quit.NEW" 'old\r\n'
+[ -z "$(ls -a "$dir" | grep '^\.korva-')" ] || fail "txt2new_ended: a temporary file is left"
+
 # ---- alreadyfile: a file (in any case) opens, a folder or a missing name does not
 files_run ':crlf.txt alreadyfile (ln :CrLf.TXT alreadyfile (ln :C:\MARLO\MARLOVAN\LF.TXT alreadyfile (ln
 :tones alreadyfile (ln :nosuch.txt alreadyfile (ln :nosuchdir\x.txt alreadyfile (ln :Z:\x.txt alreadyfile (ln

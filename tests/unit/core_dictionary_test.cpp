@@ -153,7 +153,7 @@ TEST_F(CoreTest, StartupAllocationAndRestState) {
     EXPECT_FALSE(arena_write32(fixed[i], 0)) << i;   // no store reaches a fixed item
   }
   // initvars runs once: a second call keeps every block
-  ctext* before = strstk;
+  TextSlot* before = strstk;
   initvars();
   EXPECT_EQ(strstk, before);
 }
