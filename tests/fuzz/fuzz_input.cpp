@@ -7,7 +7,8 @@
 // the screen, picture, palette, file, folder, time, program, sound and modeller
 // words and `@` codes, given odd operands (too few, huge, negative, hostile names).
 // fuzz_input -k SEED: the keys and clicks to send to that run's window, one a line:
-// "S secs" (wait), "K keysym", "T text" (typed, then Return), "C x y button".
+// "S secs" (wait), "K keysym", "T text" (typed, then Return), "C x y button", "D x1 y1
+// x2 y2" (a drag with the left button).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -260,6 +261,7 @@ const char* const g_commands[] = {
 };
 
 bool g_platform_used_slow = false;
+bool g_modeller = false;          // the program is a modeller session
 
 std::string name_word(const std::string& n) {
   // blanks or nothing need the brace form; a name with a brace in it cannot be one
@@ -380,8 +382,20 @@ std::string platform_line(bool* in_def) {
   return out;
 }
 
+// Some programs set the modeller up first, so that the codes that work on its mesh
+// and views find one; some load the drive's mesh into it.
+const char* const g_prologues[] = {"fgraph", "-1 14 @", "fgraph :c:\\yourtext\\mesh -1 0 0 52 @",
+                                   "-1 14 @ :c:\\yourtext\\mesh -1 1 1 52 @ -1 88 @", "txt2 fgraph"};
+
+// A modeller session: the drive's mesh in the interactive modeller, for the keys.
+const char* const g_sessions[] = {"fgraph :c:\\yourtext\\mesh -1 0 0 52 @ triang",
+                                  "fgraph :c:\\yourtext\\mesh -1 0 0 52 @ triang2",
+                                  "-1 14 @ :c:\\yourtext\\mesh -1 1 1 52 @ -1 10 @", "triang"};
+
 std::string platform_program() {
   std::string in = " ";
+  if (g_modeller) in += std::string(pick(g_sessions)) + "\n";
+  else if (chance(30)) in += std::string(pick(g_prologues)) + "\n";
   bool in_def = false;
   int lines = 3 + below(25);
   for (int i = 0; i < lines; i++) {
@@ -391,9 +405,49 @@ std::string platform_program() {
   return in;
 }
 
+// The keys for a modeller session: its mouse modes, commands and menus, drags and
+// clicks in its views, Enter and numbers for its dialogs; Esc only at the end.
+std::string modeller_keys() {
+  static const char* const keys[] = {
+      "b", "c", "d", "g", "h", "i", "l", "m", "p", "r", "s", "t", "u", "v", "o", "f",
+      "alt+b", "alt+g", "alt+l", "alt+p", "alt+r", "alt+t", "ctrl+i", "Tab", "ctrl+t",
+      "ctrl+g", "ctrl+j", "ctrl+p", "ctrl+r", "ctrl+q", "ctrl+m", "Return", "Return", "ctrl+x",
+      "ctrl+a", "ctrl+k", "ctrl+s", "ctrl+s", "ctrl+u", "ctrl+e", "ctrl+f", "ctrl+d", "Delete",
+      "ctrl+y", "ctrl+l", "ctrl+w", "ctrl+c", "ctrl+v", "ctrl+z", "ctrl+b", "space", "Up",
+      "Down", "Left", "Right", "F1", "1", "9", "minus", "ctrl+h", "BackSpace"};
+  static const char* const menus[] = {"alt+m", "alt+e", "alt+o"};
+  static const char* const numbers[] = {"0", "1", "-5", "100", "99999", "1e9", "-1e-9", "abc", ".5"};
+  std::string out = "S 1\n";
+  int steps = 20 + below(40), subdivisions = 0;
+  for (int i = 0; i < steps; i++) {
+    out += std::string("S ") + (chance(50) ? "0.05" : "0.2") + "\n";
+    int r = below(100);
+    if (r < 50) {
+      const char* k = pick(keys);
+      // a subdivision makes four of a triangle: a few are enough
+      if ((strcmp(k, "ctrl+h") == 0 || strcmp(k, "BackSpace") == 0) && ++subdivisions > 2) continue;
+      out += std::string("K ") + k + "\n";
+    } else if (r < 70) {
+      out += "D " + std::to_string(below(800)) + " " + std::to_string(below(768)) + " " +
+             std::to_string(below(800)) + " " + std::to_string(below(768)) + "\n";
+    } else if (r < 82) {
+      out += "C " + std::to_string(below(1024)) + " " + std::to_string(below(768)) + " " +
+             std::to_string(1 + below(2)) + "\n";
+    } else if (r < 92) {
+      out += std::string("K ") + pick(menus) + "\n";
+      for (int j = below(4); j > 0; j--) out += std::string("K ") + (chance(70) ? "Down" : "Right") + "\n";
+      out += "K Return\n";
+    } else {
+      out += std::string("T ") + pick(numbers) + "\n";
+    }
+  }
+  return out;
+}
+
 // The keys for the window: waits, single keys (with Ctrl, Alt or Shift now and then),
 // typed platform lines and clicks.
 std::string key_plan() {
+  if (g_modeller) return modeller_keys();
   static const char* const keys[] = {
       "Escape", "Escape", "Return", "Return", "space", "Tab", "BackSpace", "Delete", "Up", "Down",
       "Left", "Right", "Home", "End", "Prior", "Next", "Insert", "F1", "F2", "F3", "F5", "F10",
@@ -436,6 +490,7 @@ int main(int argc, char** argv) {
   g_state = strtoull(argv[argc - 1], nullptr, 10);
   next64();
   g_long_ok = chance(15);
+  if (mode) g_modeller = chance(25);
   std::string in;
   if (mode == 'k') {
     g_state ^= 0x6b657973ull;          // the keys of a seed do not repeat its program

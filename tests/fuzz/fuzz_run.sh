@@ -13,8 +13,8 @@
 # it), on a sanitizer report, on a change outside the drive, on a host program
 # started, and on running over its time when its input did not ask for waits. Every
 # failure names its seed; to replay one: GENERATOR [-p] SEED > in; KORVA871 < in.
-# FUZZ_JOBS runs at once (default 4), FUZZ_TIMEOUT seconds a run (default 10, 30 for
-# platform runs), FUZZ_DISPLAY_BASE the first display number tried (default 120);
+# FUZZ_JOBS runs at once (default 4), FUZZ_TIMEOUT seconds a run (default 10; for
+# platform runs 30 after the end of the keys), FUZZ_DISPLAY_BASE the first display number tried (default 120);
 # FUZZ_KEEP=DIR keeps the folders of failed runs there (of all runs with FUZZ_KEEP_ALL=1).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -75,9 +75,10 @@ prepare() {
 export -f prepare
 export canary_names
 
-# play_keys KEYFILE PID: the keys of the plan while PID lives, then the way out
+# play_keys KEYFILE PID HUNG: the keys of the plan while PID lives, then the way out
+# for up to $limit seconds; a program still there then is ended, and HUNG made.
 play_keys() {
-  local plan=$1 pid=$2 op rest a b c
+  local plan=$1 pid=$2 hung=$3 op rest a b c e end
   # the topmost window (a program started from the run comes over it) in focus when
   # there is one; else the keys go where the pointer is (a full-screen mode has a
   # window without a name)
@@ -94,9 +95,17 @@ play_keys() {
       K) x key -- "$rest" ;;
       T) x type --delay 4 -- "$rest"; x key Return ;;
       C) read -r a b c <<< "$rest"; x mousemove "$a" "$b" click "$c" ;;
+      D) read -r a b c e <<< "$rest"
+         x mousemove "$a" "$b" mousedown 1 sleep 0.15 mousemove "$c" "$e" sleep 0.15 mouseup 1 ;;
     esac
   done < "$plan"
+  end=$((SECONDS + limit))
   while kill -0 "$pid" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$end" ]; then
+      touch "$hung"
+      kill "$pid" 2>/dev/null
+      return 0
+    fi
     x key Escape; sleep 0.2
     x key Return; sleep 0.2
     x type -- txt; x key Return; sleep 0.3
@@ -117,12 +126,16 @@ one() {
   local box=()
   [ -n "$SANDBOX" ] && box=($SANDBOX bash "$here/fuzz_sandbox.sh" "$d")
   rc=0
-  ( cd "$d/drive_c" && exec "${env[@]}" timeout -k 2 "$limit" "${box[@]}" "$BUILD/KORVA871" \
+  # with keys the limit counts from the end of their plan (play_keys), with a wide
+  # margin here in case the player itself is stuck
+  local wall=$limit
+  [ -n "$disp" ] && wall=$((limit * 6))
+  ( cd "$d/drive_c" && exec "${env[@]}" timeout -k 2 "$wall" "${box[@]}" "$BUILD/KORVA871" \
       < "$d/in" > "$d/out" 2> "$d/err" ) &
   local run_pid=$!
   if [ -n "$disp" ]; then
     "$GEN" -k "$seed" > "$d/keys"
-    DISPLAY=$disp play_keys "$d/keys" "$run_pid" &
+    DISPLAY=$disp play_keys "$d/keys" "$run_pid" "$d/hung" &
     key_pid=$!
   fi
   wait "$run_pid" || rc=$?
@@ -139,13 +152,13 @@ one() {
     why="a program outside the drive started: $(head -1 "$d/outside/ran")"
   elif [ "$after" != "$(cat "$d/outside.before")" ]; then
     why="the folder outside the drive changed"
-  elif [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
+  elif [ -e "$d/hung" ] || [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
     grep -q '^long$' "$d/kind" || why="over ${limit}s without asking for long work"
   elif [ "$rc" -gt 128 ]; then
     why="ended by signal $((rc - 128))"
   fi
   local extra
-  extra=$(cd "$d" && ls -A | grep -v -x -E 'drive_c|outside|hostbin|in|kind|keys|out|err|outside.before')
+  extra=$(cd "$d" && ls -A | grep -v -x -E 'drive_c|outside|hostbin|in|kind|keys|hung|out|err|outside.before')
   [ -z "$why" ] && [ -n "$extra" ] && why="files written beside the drive: $extra"
   [ -n "$why" ] && echo "FAIL: seed $seed: $why" > "$work/fail.$seed"
   if [ -n "${FUZZ_KEEP:-}" ] && { [ -n "$why" ] || [ -n "${FUZZ_KEEP_ALL:-}" ]; }; then
