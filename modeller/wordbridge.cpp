@@ -49,6 +49,7 @@ void wb_set_palette(const RGB* p) { pal_set(p); }
 bool wb_library_start() { return modes_library_start(); }
 void wb_after_mode_set() { modes_after_mode_set(); }
 bool wb_screen_on() { return modes_screen_on(); }
+bool wb_set_mode(int w, int h) { return modes_set_mode(w, h); }
 void wb_flush() { con_flush(); }
 void wb_restore_terminal() {
   if (con_wherex() != 1) con_putc('\n');
