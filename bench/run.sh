@@ -2,6 +2,9 @@
 # Compares KORVA871 with gforth-fast and pforth on the same work and prints a
 # table of CPU seconds and ratios. Usage: bench/run.sh BUILD_DIR
 # (./do bench builds the program and installs gforth and pforth first.)
+# Every round runs each benchmark once on each system, start-up runs included, so
+# the three systems share the machine's moods; a figure is the median of ROUNDS
+# (default 9) rounds less the median start-up of its system.
 set -euo pipefail
 BUILD=$(cd "${1:-build}" && pwd)
 KORVA="$BUILD/KORVA871"
@@ -15,72 +18,40 @@ cp -r "$BUILD/drive_c" "$work/drive_c"
 PROGDIR="$work/drive_c/marlo/marlovan"
 mkdir -p "$PROGDIR"
 export LC_ALL=C
-ROUNDS=${ROUNDS:-3}
+ROUNDS=${ROUNDS:-9}
 
-# cpu CMD...: user + system seconds of the command, the best of ROUNDS runs
+# Debian's pforth dictionary has room for about 156 more definitions of the
+# compile benchmark: every pforth run uses a dictionary saved with more room.
+printf '%s\n' '4000000 code-size !' '1000000 headers-size !' \
+  "c\" $work/big.dic\" save-forth" 'bye' > "$work/mkdic.fs"
+pforth -q "$work/mkdic.fs" >/dev/null 2>&1 || true
+[ -s "$work/big.dic" ] || { echo "pforth did not save a larger dictionary" >&2; exit 2; }
+
+# cpu CMD...: user + system seconds of the command
 cpu() {
-  local best="" t
-  for _ in $(seq 1 "$ROUNDS"); do
-    t=$( { TIMEFORMAT='%3U %3S'; time "$@" >/dev/null 2>&1; } 2>&1 | awk '{print $1 + $2}')
-    if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN{exit !(a < b)}'; then best=$t; fi
-  done
-  echo "$best"
+  { TIMEFORMAT='%3U %3S'; time "$@" >/dev/null 2>&1; } 2>&1 | awk '{print $1 + $2}'
 }
 
-# korva LINES [ARG]: KORVA871 given the lines at the keyboard (after the dropped key)
-korva_run() {
-  ( cd "$work" && KORVA871_C="$work/drive_c" "$KORVA" $2 < "$work/k.in" )
-}
-korva() {
-  printf ' %s\nxo\n' "$1" > "$work/k.in"
-  cpu korva_run "$1" "${2:-}"
-}
-pforth_run() { pforth -q "$work/p.fs"; }
-gforth_run() { gforth-fast "$work/p.fs" -e bye; }
-forth() {
-  printf '%s\nbye\n' "$1" > "$work/p.fs"
-  P=$(cpu pforth_run)
-  G=$(cpu gforth_run)
-}
+# One benchmark: a name, KORVA871's keyboard lines (or @FILE for a program file
+# compiled at start) and the Forth text both peers run.
+names=() kin=() fin=()
+bench() { names+=("$1"); kin+=("$2"); fin+=("$3"); }
 
-base=$(korva "")
-printf '%s\n' "bye" > "$work/p.fs"
-pbase=$(cpu pforth_run)
-gbase=$(cpu gforth_run)
+bench "empty loop, 100M turns" \
+  $'//sublime lp 100000000 for// |next super|\nlp' \
+  ': lp 100000000 0 do loop ; lp'
+bench "loop calling an empty word, 100M" \
+  $'//sublime ee super|\n//sublime lc 100000000 for// ee |next super|\nlc' \
+  ': ee ; : lc 100000000 0 do ee loop ; lc'
+bench "1 2 add rm / 1 2 + drop, 10M" \
+  $'//sublime la 10000000 for// 1 2 add rm |next super|\nla' \
+  ': la 10000000 0 do 1 2 + drop loop ; la'
+# the function reaches itself through its warp address
+bench "recursive fib 32" \
+  $'var fw\n//sublime fib one 2 lessthan maybe// |or| one 1 sub fw var> h switch 2 sub fw var> h add |on super|\n:fib warpaddress fw >var\n32 fib rm' \
+  ': fib dup 2 < if exit then dup 1- recurse swap 2 - recurse + ; 32 fib drop'
 
-rows=()
-row() {   # NAME KORVA_SECONDS PFORTH_SECONDS GFORTH_SECONDS
-  local k p g
-  k=$(awk -v a="$2" -v b="$base" 'BEGIN{v = a - b; if (v < 0.001) v = 0.001; printf "%.3f", v}')
-  p=$(awk -v a="$3" -v b="$pbase" 'BEGIN{v = a - b; if (v < 0.001) v = 0.001; printf "%.3f", v}')
-  g=$(awk -v a="$4" -v b="$gbase" 'BEGIN{v = a - b; if (v < 0.001) v = 0.001; printf "%.3f", v}')
-  rows+=("$(awk -v n="$1" -v k="$k" -v p="$p" -v g="$g" \
-    'BEGIN{printf "%-34s %9.3f %9.3f %11.3f %9.2f %10.2f", n, k, p, g, k / p, k / g}')")
-}
-
-# 1. an empty counted loop of 10,000,000 turns
-K=$(korva $'//sublime lp 10000000 for// |next super|\nlp')
-forth ': lp 10000000 0 do loop ; lp'
-row "empty loop, 10M turns" "$K" "$P" "$G"
-
-# 2. the same loop calling an empty defined word
-K=$(korva $'//sublime ee super|\n//sublime lc 10000000 for// ee |next super|\nlc')
-forth ': ee ; : lc 10000000 0 do ee loop ; lc'
-row "loop calling an empty word, 10M" "$K" "$P" "$G"
-
-# 3. text-stack arithmetic against integer arithmetic
-K=$(korva $'//sublime la 10000000 for// 1 2 add rm |next super|\nla')
-forth ': la 10000000 0 do 1 2 + drop loop ; la'
-row "1 2 add rm / 1 2 + drop, 10M" "$K" "$P" "$G"
-
-# 4. recursive Fibonacci of 27 (the function reaches itself through its warp address)
-K=$(korva $'var fw\n//sublime fib one 2 lessthan maybe// |or| one 1 sub fw var> h switch 2 sub fw var> h add |on super|\n:fib warpaddress fw >var\n27 fib rm')
-forth ': fib dup 2 < if exit then dup 1- recurse swap 2 - recurse + ; 27 fib drop'
-row "recursive fib 27" "$K" "$P" "$G"
-
-# 5. compiling a program file of 5,000 definitions of 20 words each
-: > "$PROGDIR/BIG.TXT"
-: > "$work/big.fs"
+# compiling a program file of 5,000 definitions of 20 words each
 {
   echo "//sublime w0 super|"
   for i in $(seq 1 5000); do
@@ -93,12 +64,47 @@ row "recursive fib 27" "$K" "$P" "$G"
     echo ": w$i 1 2 + drop dup drop 3 4 - drop w$((i - 1)) 5 drop 9 drop 6 7 swap drop drop 8 drop ;"
   done
 } > "$work/big.fs"
-K=$(korva "" BIG)
-cp "$work/big.fs" "$work/p.fs"; echo "bye" >> "$work/p.fs"
-P=$(cpu pforth_run)
-G=$(cpu gforth_run)
-row "compile 5,000 definitions x 20 words" "$K" "$P" "$G"
+bench "compile 5,000 definitions x 20 words" "@BIG" "$(cat "$work/big.fs")"
 
-echo "CPU seconds (user + system, best of $ROUNDS, start-up subtracted); ratio = KORVA871 / other"
-printf '%-34s %9s %9s %11s %9s %10s\n' "benchmark" "KORVA871" "pforth" "gforth-fast" "/pforth" "/gforth"
-printf '%s\n' "${rows[@]}"
+# the start-up alone
+bench "start-up" "" ""
+nb=${#names[@]}
+
+for i in $(seq 0 $((nb - 1))); do
+  if [ "${kin[$i]:0:1}" = "@" ]; then
+    printf ' \nxo\n' > "$work/k$i.in"
+  else
+    printf ' %s\nxo\n' "${kin[$i]}" > "$work/k$i.in"
+  fi
+  printf '%s\nbye\n' "${fin[$i]}" > "$work/p$i.fs"
+done
+korva_run() {   # I
+  local arg=""; [ "${kin[$1]:0:1}" = "@" ] && arg=${kin[$1]:1}
+  ( cd "$work" && KORVA871_C="$work/drive_c" "$KORVA" $arg < "$work/k$1.in" )
+}
+pforth_run() { pforth -q "-d$work/big.dic" "$work/p$1.fs" < /dev/null; }
+gforth_run() { gforth-fast "$work/p$1.fs" -e bye < /dev/null; }
+
+# times/SYSTEM.I: one line a round
+for r in $(seq 1 "$ROUNDS"); do
+  for i in $(seq 0 $((nb - 1))); do
+    cpu korva_run "$i" >> "$work/t.k.$i"
+    cpu pforth_run "$i" >> "$work/t.p.$i"
+    cpu gforth_run "$i" >> "$work/t.g.$i"
+  done
+done
+
+median() { sort -n "$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+last=$((nb - 1))
+kb=$(median "$work/t.k.$last"); pb=$(median "$work/t.p.$last"); gb=$(median "$work/t.g.$last")
+
+echo "CPU seconds (user + system, median of $ROUNDS interleaved rounds, start-up subtracted); ratio = KORVA871 / other"
+echo "start-up: KORVA871 $kb, pforth $pb, gforth-fast $gb; pforth runs with a dictionary saved with room for the compile row"
+printf '%-38s %9s %9s %11s %9s %10s\n' "benchmark" "KORVA871" "pforth" "gforth-fast" "/pforth" "/gforth"
+for i in $(seq 0 $((last - 1))); do
+  k=$(median "$work/t.k.$i"); p=$(median "$work/t.p.$i"); g=$(median "$work/t.g.$i")
+  awk -v n="${names[$i]}" -v k="$k" -v p="$p" -v g="$g" -v kb="$kb" -v pb="$pb" -v gb="$gb" 'BEGIN {
+    k -= kb; p -= pb; g -= gb
+    if (k < 0.001) k = 0.001; if (p < 0.001) p = 0.001; if (g < 0.001) g = 0.001
+    printf "%-38s %9.3f %9.3f %11.3f %9.2f %10.2f\n", n, k, p, g, k / p, k / g }'
+done

@@ -40,9 +40,16 @@ const int SIMPLE_TOP = SIMPLESTK_SLOTS - 1;    // the highest simple stack index
 struct Level {
   int32_t exp_rsp;        // where the calling cell's entry should be at the finish
   laddr exp_cell;         // the calling cell
-  bool caller_trusted;    // whether the caller's walk read its cells unchecked
-  bool warp;              // entered by a warp word's cell, in place of dothis and a walk
+  int32_t warp_rsp;       // a warp word's level: where its own entry should be at the finish
+  uint8_t caller_trusted; // whether the caller's walk read its cells unchecked
+  uint8_t warp;           // entered by a warp word's cell, in place of dothis and a walk
 };
+inline void set_level(Level& L, int32_t exp_rsp, laddr cell, bool trusted) {
+  L.exp_rsp = exp_rsp;
+  L.exp_cell = cell;
+  L.caller_trusted = trusted;
+  L.warp = 0;
+}
 Level lv[LEVEL_CAP + 2];
 int perf_level = 0;       // nesting of walks and dothis, across every entry
 
@@ -141,8 +148,9 @@ void walk(laddr W) {
     return;
   }
   const int base = perf_level;
-  perf_level++;
-  lv[perf_level] = Level{-1, 0, true, false};
+  int lvl = base + 1;      // perf_level while the loop runs: written back before a word may read it
+  set_level(lv[lvl], -1, 0, true);
+  laddr ccell = 0;         // the current level's calling cell (lv[lvl].exp_cell)
 
   static void* const table[32] = {
       &&bad,     &&r_prim,   &&r_start,  &&r_var,    &&r_var,     &&r_finish, &&r_jump, &&r_maybe,
@@ -179,8 +187,9 @@ void walk(laddr W) {
 #define SYNC() (returnstackptr = rsp, simplestkptr = sp)
 #define FAIL(m) do { SYNC(); fail(m); goto stopped; } while (0)
 #define OPERANDS(k) do { if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; } while (0)
-// a fixed routine is only ever reached through its own item
-#define OWN(a) do { if (item != (a)) goto bad; } while (0)
+// a fixed routine is only ever reached through its own item (a checked definition
+// holds nothing else)
+#define OWN(a) do { if (!trusted && item != (a)) goto bad; } while (0)
 // kept small, so that every routine ends in a jump of its own
 #define DISPATCH()                                                           \
   do {                                                                       \
@@ -199,22 +208,36 @@ checked_dispatch:
 
 r_finish: {
   OWN(FIN);
-  Level& L = lv[perf_level];
+  Level& L = lv[lvl];
   laddr r = rs[rsp];
+  // (the outermost level and a warp word's level expect no entry: exp_rsp -1)
+  if (__builtin_expect(rsp > 1 && rsp == L.exp_rsp && r == ccell, 1)) {
+    // back on the entry the calling cell pushed: the caller goes on after it
+    rsp--;
+    pc = (laddr)((uint32_t)ccell + 4);
+    trusted = L.caller_trusted;
+    lvl--;
+    ccell = lv[lvl].exp_cell;
+    sp -= 11;
+    if (sp < 0) sp = 0;
+    if (pc == 0) goto halt;
+    DISPATCH();
+  }
   if (L.warp) {
     // the function a warp word went into ends: as its walk would return to dothis,
     // dothis to the warp word and the warp word to this loop
     rsp = rsp > 0 ? rsp - 1 : 0;
     laddr back = (laddr)((uint32_t)r + 4);
     if (back != 0) back = r;
-    perf_level -= 2;
+    lvl -= 2;
     sp -= 11;
     if (sp < 0) sp = 0;
     performingaddress = back;
     if (back == 0) goto halt;
     pc = L.exp_cell;
     trusted = L.caller_trusted;
-    if (rsp == L.exp_rsp && rs[rsp] == pc) {
+    ccell = lv[lvl].exp_cell;
+    if (rsp == L.warp_rsp && rs[rsp] == pc) {
       rsp--;
       pc += 4;
       DISPATCH();
@@ -222,7 +245,7 @@ r_finish: {
     goto moved;
   }
   bool match = rsp == L.exp_rsp && r == L.exp_cell;
-  if (perf_level == base + 1) {            // this entry's outermost walk ends
+  if (lvl == base + 1) {                   // this entry's outermost walk ends
     perf_level = base;
     returnstackptr = rsp > 0 ? rsp - 1 : 0;
     simplestkptr = sp;
@@ -239,7 +262,8 @@ r_finish: {
   rsp--;
   pc = (laddr)((uint32_t)r + 4);
   trusted = match && L.caller_trusted;
-  perf_level--;
+  lvl--;
+  ccell = lv[lvl].exp_cell;
   sp -= 11;
   if (sp < 0) sp = 0;
   if (pc == 0) goto halt;
@@ -281,18 +305,23 @@ r_prim: {
     }
     if (!is_verified(w)) goto through_dothis;
     // dothis and the walk of w, without leaving this loop
-    if (rsp + 1 >= RETURNSTK_SLOTS || perf_level >= LEVEL_CAP) FAIL(MSG_RS_FULL);
+    if (rsp + 1 >= RETURNSTK_SLOTS || lvl >= LEVEL_CAP) FAIL(MSG_RS_FULL);
     rs[++rsp] = item + 4;
-    if (perf_level + 1 >= LEVEL_CAP) FAIL(MSG_RS_FULL);
-    lv[++perf_level] = Level{-1, 0, false, false};
-    lv[++perf_level] = Level{mine, pc, trusted, true};
+    if (lvl + 1 >= LEVEL_CAP) FAIL(MSG_RS_FULL);
+    set_level(lv[++lvl], -1, 0, false);
+    set_level(lv[++lvl], -1, pc, trusted);
+    lv[lvl].warp = 1;
+    lv[lvl].warp_rsp = mine;
+    ccell = pc;
     sp = view;
     pc = w + 4;
     trusted = true;
     DISPATCH();
   through_dothis:
+    perf_level = lvl;
     dothis(w);
   } else {
+    perf_level = lvl;
     f();
   }
   rsp = returnstackptr;
@@ -318,15 +347,16 @@ moved: {
   DISPATCH();
 }
 r_start: {
-  if (perf_level >= LEVEL_CAP || rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
+  if (lvl >= LEVEL_CAP || rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
   rs[++rsp] = pc;
-  perf_level++;
-  lv[perf_level] = Level{rsp, pc, trusted, false};
+  set_level(lv[++lvl], rsp, pc, trusted);
+  ccell = pc;
   sp = view;
   pc = item + 4;
-  trusted = is_verified(item);
+  // a checked definition names only checked definitions
+  if (!trusted) trusted = is_verified(item);
   DISPATCH();
 }
 r_var: {
@@ -495,8 +525,8 @@ halt:
   // simple stack pointer by 11 as it returns
   {
     // a level a warp word went into stands for two, of which only the walk lowers
-    int levels = perf_level - base - 1;
-    for (int l = base + 2; l <= perf_level; l++) levels -= lv[l].warp;
+    int levels = lvl - base - 1;
+    for (int l = base + 2; l <= lvl; l++) levels -= lv[l].warp;
     int64_t v = (int64_t)sp - 11 * (int64_t)levels;
     sp = v < 0 ? 0 : (int)v;
   }

@@ -3,11 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include "dos/console.h"
-#include "dos/path.h"
 #include "mesh/mesh.h"
 #include "modeller/setup.h"
-#include "platform/modes.h"
+#include "modeller/wordbridge.h"
 #include "platform/pictures.h"
 
 int waiting = 0;
@@ -57,9 +55,7 @@ static void alerts_show_and_close(const char* s1, const char* s2, const char* s3
     show_mouse(screen);
     alert(s1 ? s1 : "", s2 ? s2 : "", s3, button, nullptr, 13, 0);
   }
-  modes_library_down();
-  con_flush();
-  con_restore();
+  wb_library_down_to_terminal();
 }
 
 void reqfree(const char* message, const char* text) {
@@ -87,7 +83,7 @@ int dump_screen() {
   int w = gfx_driver ? SCREEN_W : 0, h = gfx_driver ? SCREEN_H : 0;
   if (!screen || w == 0 || h == 0) return 0;
   std::string host;
-  if (!dos_to_host("dump.pcx", &host)) return 0;
+  if (!wb_host_path("dump.pcx", &host)) return 0;
   BITMAP* sub = create_sub_bitmap(screen, 0, 0, w, h);
   if (!sub) return 0;
   pict_write(host, sub, pal);

@@ -49,11 +49,20 @@ void wb_set_palette(const RGB* p) { pal_set(p); }
 bool wb_library_start() { return modes_library_start(); }
 void wb_after_mode_set() { modes_after_mode_set(); }
 bool wb_screen_on() { return modes_screen_on(); }
+bool wb_set_mode(int w, int h) { return modes_set_mode(w, h); }
 void wb_flush() { con_flush(); }
 void wb_restore_terminal() {
   if (con_wherex() != 1) con_putc('\n');
   con_restore();
 }
+
+void wb_library_down_to_terminal() {
+  modes_library_down();
+  con_flush();
+  con_restore();
+}
+
+bool wb_host_path(const char* dospath, std::string* out) { return dos_to_host(dospath, out); }
 
 bool wb_host_path(const char* dospath, char* out, int size) {
   std::string host;

@@ -1,7 +1,10 @@
-// The modeller's door to the language program: the words and core state its set-up
-// and spin loops use, so the rest of the modeller needs no core header.
+// The modeller's one door to the language program and the host: the words and core
+// state its set-up and spin loops use, the console and the host paths. No other
+// modeller file includes core/ or dos/, except the words the modeller defines for the
+// language (modeller/entrywords.cpp and the @ word), which are the language's side.
 #pragma once
 #include <allegro.h>
+#include <string>
 
 void wb_txt_force();
 void wb_graph();
@@ -28,8 +31,13 @@ bool wb_library_start();
 // After a mode set: close button, palette state, dialog colours, console on the screen.
 void wb_after_mode_set();
 bool wb_screen_on();
+bool wb_set_mode(int w, int h);    // a window first, then the library's autodetection
 void wb_flush();                  // console output written out
 // The console's line ended, its output written out, the terminal back as it was.
 void wb_restore_terminal();
+// The library shut down, the console written out and the terminal back to normal
+// (before the program ends on a fatal alert).
+void wb_library_down_to_terminal();
 // Host path of a DOS path (relative to the current folder); false when unmapped.
-bool wb_host_path(const char* dospath, char* out, int size);
+bool wb_host_path(const char* dospath, std::string* out);
+bool wb_host_path(const char* dospath, char* out, int size);  // false too when it is longer

@@ -60,6 +60,11 @@ void modes_after_mode_set() {
   gfxcon_attach();
 }
 
+bool modes_set_mode(int w, int h) {
+  return set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) == 0 ||
+         set_gfx_mode(GFX_AUTODETECT, w, h, 0, 0) == 0;
+}
+
 // Without a window the library cannot deliver keys here, so a failed start or
 // mode set leaves graphics off and the console reads the keys.
 bool vid() {
@@ -70,8 +75,7 @@ bool vid() {
   con_flush();
   gfxcon_detach();
   set_color_depth(8);
-  if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, affirmed_screen_width, affirmed_screen_height, 0, 0) != 0 &&
-      set_gfx_mode(GFX_AUTODETECT, affirmed_screen_width, affirmed_screen_height, 0, 0) != 0) {
+  if (!modes_set_mode(affirmed_screen_width, affirmed_screen_height)) {
     modes_library_down();
     modes_out(MODES_NO_CARD);
     return false;
