@@ -86,3 +86,20 @@ own_display() {
   [ -s "$work/display" ] && export DISPLAY=":$(head -n 1 "$work/display")"
   return 0
 }
+
+# cpu_check NAME PID SECONDS MAX: the processor share of KORVA871 (PID or a process
+# below it) over SECONDS, in percent of one core, stays under MAX.
+cpu_check() {
+  local p=$2 a b hz
+  for _ in 1 2 3; do
+    [ "$(cat "/proc/$p/comm" 2>/dev/null)" = KORVA871 ] && break
+    p=$(pgrep -P "$p" | head -n 1)
+    [ -n "$p" ] || { fail "$1: no KORVA871 process"; return; }
+  done
+  hz=$(getconf CLK_TCK)
+  a=$(awk '{ print $14 + $15 }' "/proc/$p/stat")
+  sleep "$3"
+  b=$(awk '{ print $14 + $15 }' "/proc/$p/stat")
+  local share=$(( (b - a) * 100 / hz / $3 ))
+  [ "$share" -lt "$4" ] || fail "$1: $share% of one core"
+}

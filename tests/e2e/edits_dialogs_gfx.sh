@@ -4,6 +4,7 @@
 # Esc accepts like ON (the next opening shows the moved value). Snap (Ctrl-Y), meld
 # coincident (Ctrl-W), the wave of the transform menu (Ctrl-D w) and the pull parameters
 # of the Options menu (Alt-O p), whose "Max edges" is read even when BACK closes it.
+# A dialog that waits for the user takes far less than a core.
 set -u
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
@@ -95,6 +96,10 @@ if [ -n "$win" ]; then
   for s in a b c; do region "edges.$s" $((x0 + 100)) $((y0 + 70)) 40 10; done
   same edges.a edges.b && fail "edges: BACK did not read the typed -12"
   same edges.b edges.c || fail "edges: -12 and BACK did not give 12"
+  # a dialog that waits for the user rests: far below one core
+  open rest alt+o p
+  cpu_check pull_dialog_rests "$pid" 2 40
+  click $((x0 + 80)) $((y0 + 130))
   xdotool key Escape; sleep 0.5
   typeline 'xo'
 else

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The file selector THE KORVA DISK VIEW over the 1024x768 graphics screen: it shows
 # the drive's DOS paths (never the host folder behind them) in the background
-# picture's palette, a chosen file comes back as its C:/ path, the next selector
-# starts there, a cancel pushes an empty text, a path up past the drive's root stays
-# on the drive, framedir and resetframedir set the start, and the
-# screen and the palette are those of before the call; without its picture the
+# picture's palette and rests while it waits, a chosen file comes back as its C:/
+# path, the next selector starts there, a cancel pushes an empty text, a path up past
+# the drive's root stays on the drive, framedir and resetframedir set the start, and
+# the screen and the palette are those of before the call; without its picture the
 # selector shows in the palette in force. cfolder's page key on the window.
 set -u
 source "$(dirname "$0")/files_lib.bash"
@@ -98,7 +98,12 @@ if [ -n "$win" ]; then
   typeline 'reversepal'
   sleep 0.5
   shot before
-  choose cancel Escape
+  typeline "}<cancel<} ( framefolders (ln }>cancel>} (ln"
+  wait_dialog cancel
+  # the selector rests while it waits: far below one core
+  cpu_check selector_rests "$pid" 2 40
+  xdotool key Escape
+  wait_for ">cancel>"
   sleep 0.5
   shot after
   check cancel "$(result cancel)" ''
