@@ -277,7 +277,6 @@ r_prim: {
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
   const uint8_t kind = entry_kind.k[n];
-  performingaddress = item + 4;
   if (__builtin_expect(kind == K_LEAN, 1)) {
     rs[rsp + 1] = pc;
     f();
@@ -291,6 +290,7 @@ r_prim: {
     if (sp < 0) sp = 0;
     goto halt;
   }
+  performingaddress = item + 4;
   rs[++rsp] = pc;
   const int mine = rsp;
   returnstackptr = rsp;
@@ -396,7 +396,8 @@ r_next: {
   OPERANDS(1);
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  ss[view] = (int32_t)((uint32_t)ss[view] + 1u);
+  int32_t count = (int32_t)((uint32_t)ss[view] + 1u);
+  ss[view] = count;
   pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
   if (!trusted) DISPATCH();
   item = *Q(pc);
@@ -404,24 +405,32 @@ r_next: {
     it = Q(item);
     goto* table[(uint32_t)it[0] & 31];
   }
-  // the loop test the loop end goes back to, at once
-  goto for2_body;
+  // the loop test the loop end goes back to, at once, with the counter in hand
+  if (ss[view - 1] >= count) {
+    pc += 8;
+    item = *Q(pc);
+    if (item == NEXT) goto r_next;          // an empty body: straight to the loop end
+    it = Q(item);
+    goto* table[(uint32_t)it[0] & 31];
+  }
+  goto for2_done;
 }
 r_for2:
   OWN(FOR2);
   OPERANDS(1);
-for2_body: {
-  int view = sp + 11;                       // at least 11: both cells exist
-  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  if (ss[view - 1] >= ss[view]) {
-    pc += 8;
-  } else {
-    sp -= 2;
-    if (sp < 0) sp = 0;
-    pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
+  {
+    int view = sp + 11;                     // at least 11: both cells exist
+    if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+    if (ss[view - 1] >= ss[view]) {
+      pc += 8;
+      DISPATCH();
+    }
   }
+for2_done:
+  sp -= 2;
+  if (sp < 0) sp = 0;
+  pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
   DISPATCH();
-}
 r_literal: {
   if (item != NUMBER && item != STRING) goto bad;
   OPERANDS(1);
