@@ -7,6 +7,7 @@
 #include "dos/clock.h"
 #include "dos/command.h"
 #include "dos/console.h"
+#include "dos/speaker.h"
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -42,7 +43,15 @@ bool modes_library_start() {
 
 void modes_library_down() {
   gfxcon_detach();
-  if (system_driver) allegro_exit();
+  if (system_driver) {
+    if (speaker_screen_down()) {     // a tone sounds on: the library stays for it alone
+      remove_mouse();
+      remove_keyboard();
+      set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    } else {
+      allegro_exit();
+    }
+  }
   landscape_on = 0;
   con_take_signals();
 }

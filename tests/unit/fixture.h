@@ -82,6 +82,21 @@ inline void check_case(const WordCase& c) {
   lang_clear();
 }
 
+// A case's test name: its name with every run of other characters than letters and
+// digits as one "_" (gtest allows no others), so the cases read as they are written.
+struct WordCaseName {
+  std::string operator()(const ::testing::TestParamInfo<WordCase>& info) const {
+    std::string out;
+    for (const char* p = info.param.name; *p; p++) {
+      bool keep = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+      if (keep) out += *p;
+      else if (!out.empty() && out.back() != '_') out += '_';
+    }
+    while (!out.empty() && out.back() == '_') out.pop_back();
+    return out.empty() ? "case" + std::to_string(info.index) : out;
+  }
+};
+
 inline void check_cases(const std::vector<WordCase>& cases) {
   for (const auto& c : cases) check_case(c);
 }
