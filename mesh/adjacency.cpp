@@ -1,6 +1,7 @@
 // Indexes over a mesh's triangles: pair hash, vertex-to-triangle lists.
 #include "mesh/adjacency.h"
 #include <cassert>
+#include <cstring>
 
 static uint64_t adj_hash(uint32_t lo, uint32_t hi) {
   uint64_t k = ((uint64_t)lo << 32) | hi;
@@ -17,10 +18,17 @@ static void adj_order(int32_t a, int32_t b, uint32_t* lo, uint32_t* hi) {
   *hi = (uint32_t)(a < b ? b : a);
 }
 
+// cap empty slots: every byte 0xff, so val is -1.
+static void adj_map_empty(std::vector<adj_pair_slot>* slots, size_t cap) {
+  slots->clear();
+  slots->resize(cap);
+  memset(slots->data(), 0xff, cap * sizeof(adj_pair_slot));
+}
+
 void adj_map_init(adj_pair_map* m, size_t expected) {
   size_t cap = 16;
   while (cap < expected * 2) cap <<= 1;
-  m->slots.assign(cap, adj_pair_slot{0, 0, -1});
+  adj_map_empty(&m->slots, cap);
   m->mask = cap - 1;
   m->count = 0;
   assert((cap & m->mask) == 0);
@@ -30,7 +38,7 @@ static void adj_map_grow(adj_pair_map* m) {
   std::vector<adj_pair_slot> old;
   old.swap(m->slots);
   size_t cap = old.size() * 2;
-  m->slots.assign(cap, adj_pair_slot{0, 0, -1});
+  adj_map_empty(&m->slots, cap);
   m->mask = cap - 1;
   for (const adj_pair_slot& e : old) {
     if (e.val < 0) continue;
