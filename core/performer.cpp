@@ -134,6 +134,24 @@ inline bool is_verified(laddr cell1) {
   return (off & 15) == 4 && (k >> 6) < vwords && (vbits[k >> 6] >> (k & 63) & 1);
 }
 
+// The warp words' operand, as pop_warp_address gives it; *compiled tells a compiled
+// function's cell 1, known with the one check.
+laddr take_warp(bool* compiled) {
+  *compiled = false;
+  if (morenow < 1) return 0;
+  laddr w = pop_int();
+  if (w <= 0) return 0;
+  if (is_verified(w)) {
+    *compiled = true;
+    return w;
+  }
+  if (!is_warp_address(w)) {
+    fail(MSG_BAD_WARP);
+    return 0;
+  }
+  return w;
+}
+
 static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FINISH == 5 &&
                   R_JUMP == 6 && R_MAYBE == 7 && R_ONWARDS == 8 && R_FOR1 == 9 && R_FOR2 == 10 &&
                   R_NEXT == 11 && R_NUMBER == 12 && R_STRING == 13 && R_RICH == 14 &&
@@ -296,14 +314,15 @@ r_prim: {
   returnstackptr = rsp;
   simplestkptr = view;
   if (kind == K_WARP) {
-    laddr w = pop_warp_address();
+    bool compiled;
+    laddr w = take_warp(&compiled);
     if (performingaddress == 0) goto stopped;  // refused: the reset ran
     if (w == 0) {                              // nothing to perform
       rsp--;
       pc += 4;
       DISPATCH();
     }
-    if (!is_verified(w)) goto through_dothis;
+    if (!compiled) goto through_dothis;
     // dothis and the walk of w, without leaving this loop
     if (rsp + 1 >= RETURNSTK_SLOTS || lvl >= LEVEL_CAP) FAIL(MSG_RS_FULL);
     rs[++rsp] = item + 4;
@@ -608,14 +627,8 @@ bool is_warp_address(laddr w) {
 }
 
 laddr pop_warp_address() {
-  if (morenow < 1) return 0;
-  laddr w = pop_int();
-  if (w <= 0) return 0;
-  if (!is_warp_address(w)) {
-    fail(MSG_BAD_WARP);
-    return 0;
-  }
-  return w;
+  bool compiled;
+  return take_warp(&compiled);
 }
 
 void perform_from_loop(laddr warp) {
