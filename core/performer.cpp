@@ -284,7 +284,7 @@ level_ends:
 }
 r_prim: {
   uint32_t n = (uint32_t)it[1];
-  wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
+  wordfn f = n <= BASICS ? wordfunctions[n] : nullptr;   // none past the entries made
   if (!f) goto bad;
   if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
   int view = sp + 11;
