@@ -388,7 +388,7 @@ r_jump:
   pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
   DISPATCH();
 r_maybe:
-  if (item != MAYBE && item != ONWARDS) goto bad;
+  if (!trusted && item != MAYBE && item != ONWARDS) goto bad;
   OPERANDS(1);
   if (pop_truth()) pc += 8;
   else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
@@ -446,7 +446,7 @@ for2_done:
   pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
   DISPATCH();
 r_literal: {
-  if (item != NUMBER && item != STRING) goto bad;
+  if (!trusted && item != NUMBER && item != STRING) goto bad;
   OPERANDS(1);
   int32_t L = Q(pc)[1];
   if (L == 1 && morenow + 1 < STRSTK_SLOTS && (trusted || (uint32_t)pc + 12 <= cend)) {
