@@ -172,12 +172,15 @@ inline TextSlot slot_of_char(uchar c) {  // slot_of_bytes of one character
 }
 bool push_bytes(const char* s, int len);
 bool push_cstr(const char* s);
-bool push_int(int32_t v);                // "%d"
+bool push_int_text(int32_t v);           // push_int as a text (and on a full stack)
+inline bool push_int(int32_t v) {        // "%d"
+  if (!number_cache || morenow + 1 >= STRSTK_SLOTS) return push_int_text(v);
+  strstk[++morenow] = TextSlot::of_int(v);
+  return true;
+}
 bool push_real(double d);                // the one real writer
 bool push_truth(bool yes);               // "y" / "n"
-int32_t pop_int();                       // tolongint of the top, freed; caller checks depth
 ctext pop_text();                        // hand the top text on (caller frees)
-void pop_drop();
 bool is_true(const uchar* t);            // exactly "y"
 inline bool is_true(const TextSlot& t) {
   return t.is_char() ? t.cval() == 'y' : !t.is_int() && is_true(t.p);
@@ -186,6 +189,17 @@ inline bool is_true(const TextSlot& t) {
 inline void slot_drop(TextSlot& t) {
   if (!t.is_kept()) ct_free(t.p);
   t.p = nullptr;
+}
+inline void pop_drop() {
+  if (morenow >= 1) slot_drop(strstk[morenow--]);
+}
+int32_t tolongint(const TextSlot& t);
+inline int32_t pop_int() {               // tolongint of the top, freed; caller checks depth
+  if (morenow < 1) return 0;
+  TextSlot& t = strstk[morenow--];
+  int32_t v = t.is_int() ? t.ival() : tolongint(t);
+  slot_drop(t);
+  return v;
 }
 // Other stacks: checked pushes (message, reset on overflow).
 bool push_rich(double d);
