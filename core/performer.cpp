@@ -245,16 +245,11 @@ r_finish: {
   laddr r = rs[rsp];
   // (the outermost level and a warp word's level expect no entry: exp_rsp -1)
   if (__builtin_expect(rsp > 1 && rsp == L.exp_rsp && r == ccell, 1)) {
-    // back on the entry the calling cell pushed: the caller goes on after it
-    rsp--;
+    // back on the entry the calling cell pushed: the caller goes on after it, an
+    // address the loop holds already
     pc = (laddr)((uint32_t)ccell + 4);
     trusted = L.caller_trusted;
-    lvl--;
-    ccell = lv[lvl].exp_cell;
-    sp -= 11;
-    if (sp < 0) sp = 0;
-    if (pc == 0) goto halt;
-    DISPATCH();
+    goto level_ends;
   }
   if (L.warp) {
     // the function a warp word went into ends: as its walk would return to dothis,
@@ -277,7 +272,6 @@ r_finish: {
     }
     goto moved;
   }
-  bool match = rsp == L.exp_rsp && r == L.exp_cell;
   if (lvl == base + 1) {                   // this entry's outermost walk ends
     perf_level = base;
     returnstackptr = rsp > 0 ? rsp - 1 : 0;
@@ -292,9 +286,10 @@ r_finish: {
     if (sp < 0) sp = 0;
     goto halt;
   }
-  rsp--;
   pc = (laddr)((uint32_t)r + 4);
-  trusted = match && L.caller_trusted;
+  trusted = rsp == L.exp_rsp && r == L.exp_cell && L.caller_trusted;
+level_ends:
+  rsp--;
   lvl--;
   ccell = lv[lvl].exp_cell;
   sp -= 11;
@@ -304,7 +299,7 @@ r_finish: {
 }
 r_prim: {
   uint32_t n = (uint32_t)it[1];
-  wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
+  wordfn f = n <= BASICS ? wordfunctions[n] : nullptr;   // none past the entries made
   if (!f) goto bad;
   if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
   int view = sp + 11;
