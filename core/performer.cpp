@@ -16,13 +16,28 @@
 // the one the walk pushed (rme, simpletoreturn, raw memory...) is checked before
 // it is followed, and the walk then checks every cell until a level ends on an
 // entry it pushed itself.
-#include "core/korva.h"
 #include "core/arena.h"
+#include "core/dictionary.h"
+#include "core/performer.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include <cstring>
 #include <vector>
 
 laddr performingaddress = 0;
+
+// The fixed code items and the routine constants, made by initvars.
+laddr finishaddress;
+laddr a_finishfunction;
+laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func,
+    lovers_for2_func, lovers_next_func, lovers_number_func, lovers_string_func,
+    lovers_rich_num_func, lovers_simple_num_func, lovers_var_num_func;
+int32_t startaddress;
+int32_t start_proc_prim;
+int32_t var_proc_prim;
+int32_t stkvar_proc_prim;
 
 // A body cell of a live compiled function: past cell 1, on the cell grid, inside
 // the block (which *b receives).

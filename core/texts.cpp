@@ -1,6 +1,8 @@
 // Counted texts: the pool allocator, the text stack's push and pop steps, the
 // number reader and writers, and the small helpers every word shares.
-#include "core/korva.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
