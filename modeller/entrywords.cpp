@@ -1,5 +1,5 @@
 // The words that set the modeller up and enter it.
-#include "core/korva.h"
+#include "core/neighbours.h"
 #include "core/wordfuncs.h"
 #include "modeller/setup.h"
 

@@ -4,7 +4,10 @@
 #include <csignal>
 #include <cstring>
 #include <string>
-#include "core/korva.h"
+#include "core/display.h"
+#include "core/main.h"
+#include "core/neighbours.h"
+#include "core/reset.h"
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 #include "dos/console.h"

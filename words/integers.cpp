@@ -1,5 +1,6 @@
 // Integer words on number texts of the text stack.
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 #include <cstdlib>

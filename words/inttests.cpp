@@ -1,5 +1,6 @@
 // Integer tests: number texts compared, truth texts left.
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 

@@ -1,7 +1,8 @@
 // Small shared steps of the number, truth and stack words: reading operands
 // from text-stack slots and storing results in place.
 #pragma once
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include <cstring>
 
 namespace nu {

@@ -1,5 +1,6 @@
 // Real words on texts, and the real-number reader.
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 #include <cmath>

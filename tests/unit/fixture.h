@@ -9,8 +9,23 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "core/korva.h"
+// The tests drive the whole language: every core header.
 #include "core/arena.h"
+#include "core/compiler.h"
+#include "core/console_words.h"
+#include "core/dictionary.h"
+#include "core/dispatch.h"
+#include "core/display.h"
+#include "core/flow.h"
+#include "core/lineeditor.h"
+#include "core/main.h"
+#include "core/neighbours.h"
+#include "core/performer.h"
+#include "core/progfile.h"
+#include "core/reader.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 
