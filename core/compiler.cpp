@@ -1,7 +1,14 @@
 // The compiler: definitions between //sublime and super|, the compile buffer,
 // literal cell sequences and compile-time functions.
-#include "core/korva.h"
 #include "core/arena.h"
+#include "core/compiler.h"
+#include "core/dictionary.h"
+#include "core/display.h"
+#include "core/flow.h"
+#include "core/performer.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 #include <cstring>
@@ -15,6 +22,18 @@ const char* const MSG_NO_BLOCK = "    THIS FUNCTION IS NOT PERFORMABLE YET.  ";
 const char* const MSG_FLOW = "  PLS CHECK FLOW WORDS. TKS.  ";
 const char* const MSG_NO_MEMORY = "    NO MEMORY FOR THIS FUNCTION.  ";
 }  // namespace
+
+// ---- the table of defined functions and the compile buffer ---------------------------------
+laddr* functions;
+int32_t* sizes;
+ctext* funcnames;
+uchar* compileword2;
+int present_funcdefinition;
+int32_t* healthyopenopenfreepornforall;
+int healthygroupopenfreepornforall;
+int compilemode;
+void naturiststrand() {}
+void (*nextword_highproc)() = naturiststrand;
 
 // ---- operations on the compile buffer -------------------------------------------------------
 bool compile_cell(int32_t v) {

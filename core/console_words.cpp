@@ -1,5 +1,10 @@
 // Text console words: colours, clearing, cursor, lines, paging.
-#include "core/korva.h"
+#include "core/console_words.h"
+#include "core/display.h"
+#include "core/lineeditor.h"
+#include "core/neighbours.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 #include "dos/clock.h"

@@ -1,12 +1,25 @@
 // The dictionary of built-in words, filled once from the word list, and the two
 // lookups by name (built-in: first of a name; defined: newest with a block).
-#include "core/korva.h"
 #include "core/arena.h"
+#include "core/compiler.h"
+#include "core/dictionary.h"
+#include "core/display.h"
+#include "core/lineeditor.h"
+#include "core/performer.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+const int basics = BASICS;
+ctext* names;
+laddr hypercbasics;
+uchar* compileword;
+int amount_in_names;
+wordfn* wordfunctions;
 
 namespace {
 // Built-in names: open addressing, first registration of a name kept.

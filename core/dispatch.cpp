@@ -1,6 +1,14 @@
 // Dispatch of one word in interpret and compile mode, and the comma-list counter.
-#include "core/korva.h"
 #include "core/arena.h"
+#include "core/compiler.h"
+#include "core/dictionary.h"
+#include "core/dispatch.h"
+#include "core/display.h"
+#include "core/performer.h"
+#include "core/progfile.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 

@@ -1,5 +1,10 @@
 // The output helpers, the paced line output, and the stack display words.
-#include "core/korva.h"
+#include "core/display.h"
+#include "core/lineeditor.h"
+#include "core/neighbours.h"
+#include "core/progfile.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 #include "dos/console.h"

@@ -1,8 +1,16 @@
 // Explain and warp words: listings of the dictionary and the definitions,
 // the description and cell dump of a word, funcnums and warp addresses.
-#include "core/korva.h"
-#include "core/wordfuncs.h"
 #include "core/arena.h"
+#include "core/compiler.h"
+#include "core/console_words.h"
+#include "core/dictionary.h"
+#include "core/display.h"
+#include "core/lineeditor.h"
+#include "core/performer.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
+#include "core/wordfuncs.h"
 #include "dos/console.h"
 #include <cstring>
 #include <string>

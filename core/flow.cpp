@@ -2,7 +2,11 @@
 // two-way branches and endless loops. Positions are compile buffer indices; an
 // offset is a byte count (jump and loop end from their own cell, tests from
 // their offset cell).
-#include "core/korva.h"
+#include "core/compiler.h"
+#include "core/flow.h"
+#include "core/performer.h"
+#include "core/reset.h"
+#include "core/stacks.h"
 #include "core/wordfuncs.h"
 #include <cstdio>
 

@@ -1,5 +1,8 @@
 // The line editor kgets, the key helpers for either screen, and the key words.
-#include "core/korva.h"
+#include "core/lineeditor.h"
+#include "core/neighbours.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 #include "dos/console.h"

@@ -1,4 +1,4 @@
 // KORVA871: the main program.
-#include "core/korva.h"
+#include "core/main.h"
 
 int main(int argc, char** argv) { return korva_main(argc, argv); }

@@ -1,6 +1,6 @@
 // State of the screen, sound, platform and modeller code that the core reads and
 // resets, and the core's call into the screensaver chain.
-#include "core/korva.h"
+#include "core/neighbours.h"
 #include "core/wordfuncs.h"
 
 int landscape_on = 0;

@@ -16,13 +16,28 @@
 // the one the walk pushed (rme, simpletoreturn, raw memory...) is checked before
 // it is followed, and the walk then checks every cell until a level ends on an
 // entry it pushed itself.
-#include "core/korva.h"
 #include "core/arena.h"
+#include "core/dictionary.h"
+#include "core/performer.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include <cstring>
 #include <vector>
 
 laddr performingaddress = 0;
+
+// The fixed code items and the routine constants, made by initvars.
+laddr finishaddress;
+laddr a_finishfunction;
+laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func,
+    lovers_for2_func, lovers_next_func, lovers_number_func, lovers_string_func,
+    lovers_rich_num_func, lovers_simple_num_func, lovers_var_num_func;
+int32_t startaddress;
+int32_t start_proc_prim;
+int32_t var_proc_prim;
+int32_t stkvar_proc_prim;
 
 // A body cell of a live compiled function: past cell 1, on the cell grid, inside
 // the block (which *b receives).
@@ -134,6 +149,24 @@ inline bool is_verified(laddr cell1) {
   return (off & 15) == 4 && (k >> 6) < vwords && (vbits[k >> 6] >> (k & 63) & 1);
 }
 
+// The warp words' operand, as pop_warp_address gives it; *compiled tells a compiled
+// function's cell 1, known with the one check.
+laddr take_warp(bool* compiled) {
+  *compiled = false;
+  if (morenow < 1) return 0;
+  laddr w = pop_int();
+  if (w <= 0) return 0;
+  if (is_verified(w)) {
+    *compiled = true;
+    return w;
+  }
+  if (!is_warp_address(w)) {
+    fail(MSG_BAD_WARP);
+    return 0;
+  }
+  return w;
+}
+
 static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FINISH == 5 &&
                   R_JUMP == 6 && R_MAYBE == 7 && R_ONWARDS == 8 && R_FOR1 == 9 && R_FOR2 == 10 &&
                   R_NEXT == 11 && R_NUMBER == 12 && R_STRING == 13 && R_RICH == 14 &&
@@ -212,16 +245,11 @@ r_finish: {
   laddr r = rs[rsp];
   // (the outermost level and a warp word's level expect no entry: exp_rsp -1)
   if (__builtin_expect(rsp > 1 && rsp == L.exp_rsp && r == ccell, 1)) {
-    // back on the entry the calling cell pushed: the caller goes on after it
-    rsp--;
+    // back on the entry the calling cell pushed: the caller goes on after it, an
+    // address the loop holds already
     pc = (laddr)((uint32_t)ccell + 4);
     trusted = L.caller_trusted;
-    lvl--;
-    ccell = lv[lvl].exp_cell;
-    sp -= 11;
-    if (sp < 0) sp = 0;
-    if (pc == 0) goto halt;
-    DISPATCH();
+    goto level_ends;
   }
   if (L.warp) {
     // the function a warp word went into ends: as its walk would return to dothis,
@@ -244,7 +272,6 @@ r_finish: {
     }
     goto moved;
   }
-  bool match = rsp == L.exp_rsp && r == L.exp_cell;
   if (lvl == base + 1) {                   // this entry's outermost walk ends
     perf_level = base;
     returnstackptr = rsp > 0 ? rsp - 1 : 0;
@@ -259,9 +286,10 @@ r_finish: {
     if (sp < 0) sp = 0;
     goto halt;
   }
-  rsp--;
   pc = (laddr)((uint32_t)r + 4);
-  trusted = match && L.caller_trusted;
+  trusted = rsp == L.exp_rsp && r == L.exp_cell && L.caller_trusted;
+level_ends:
+  rsp--;
   lvl--;
   ccell = lv[lvl].exp_cell;
   sp -= 11;
@@ -271,13 +299,12 @@ r_finish: {
 }
 r_prim: {
   uint32_t n = (uint32_t)it[1];
-  wordfn f = n <= (uint32_t)amount_in_names ? wordfunctions[n] : nullptr;
+  wordfn f = n <= BASICS ? wordfunctions[n] : nullptr;   // none past the entries made
   if (!f) goto bad;
   if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
   const uint8_t kind = entry_kind.k[n];
-  performingaddress = item + 4;
   if (__builtin_expect(kind == K_LEAN, 1)) {
     rs[rsp + 1] = pc;
     f();
@@ -291,19 +318,21 @@ r_prim: {
     if (sp < 0) sp = 0;
     goto halt;
   }
+  performingaddress = item + 4;
   rs[++rsp] = pc;
   const int mine = rsp;
   returnstackptr = rsp;
   simplestkptr = view;
   if (kind == K_WARP) {
-    laddr w = pop_warp_address();
+    bool compiled;
+    laddr w = take_warp(&compiled);
     if (performingaddress == 0) goto stopped;  // refused: the reset ran
     if (w == 0) {                              // nothing to perform
       rsp--;
       pc += 4;
       DISPATCH();
     }
-    if (!is_verified(w)) goto through_dothis;
+    if (!compiled) goto through_dothis;
     // dothis and the walk of w, without leaving this loop
     if (rsp + 1 >= RETURNSTK_SLOTS || lvl >= LEVEL_CAP) FAIL(MSG_RS_FULL);
     rs[++rsp] = item + 4;
@@ -374,7 +403,7 @@ r_jump:
   pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
   DISPATCH();
 r_maybe:
-  if (item != MAYBE && item != ONWARDS) goto bad;
+  if (!trusted && item != MAYBE && item != ONWARDS) goto bad;
   OPERANDS(1);
   if (pop_truth()) pc += 8;
   else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
@@ -396,7 +425,8 @@ r_next: {
   OPERANDS(1);
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  ss[view] = (int32_t)((uint32_t)ss[view] + 1u);
+  int32_t count = (int32_t)((uint32_t)ss[view] + 1u);
+  ss[view] = count;
   pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
   if (!trusted) DISPATCH();
   item = *Q(pc);
@@ -404,26 +434,34 @@ r_next: {
     it = Q(item);
     goto* table[(uint32_t)it[0] & 31];
   }
-  // the loop test the loop end goes back to, at once
-  goto for2_body;
+  // the loop test the loop end goes back to, at once, with the counter in hand
+  if (ss[view - 1] >= count) {
+    pc += 8;
+    item = *Q(pc);
+    if (item == NEXT) goto r_next;          // an empty body: straight to the loop end
+    it = Q(item);
+    goto* table[(uint32_t)it[0] & 31];
+  }
+  goto for2_done;
 }
 r_for2:
   OWN(FOR2);
   OPERANDS(1);
-for2_body: {
-  int view = sp + 11;                       // at least 11: both cells exist
-  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  if (ss[view - 1] >= ss[view]) {
-    pc += 8;
-  } else {
-    sp -= 2;
-    if (sp < 0) sp = 0;
-    pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
+  {
+    int view = sp + 11;                     // at least 11: both cells exist
+    if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+    if (ss[view - 1] >= ss[view]) {
+      pc += 8;
+      DISPATCH();
+    }
   }
+for2_done:
+  sp -= 2;
+  if (sp < 0) sp = 0;
+  pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
   DISPATCH();
-}
 r_literal: {
-  if (item != NUMBER && item != STRING) goto bad;
+  if (!trusted && item != NUMBER && item != STRING) goto bad;
   OPERANDS(1);
   int32_t L = Q(pc)[1];
   if (L == 1 && morenow + 1 < STRSTK_SLOTS && (trusted || (uint32_t)pc + 12 <= cend)) {
@@ -599,14 +637,8 @@ bool is_warp_address(laddr w) {
 }
 
 laddr pop_warp_address() {
-  if (morenow < 1) return 0;
-  laddr w = pop_int();
-  if (w <= 0) return 0;
-  if (!is_warp_address(w)) {
-    fail(MSG_BAD_WARP);
-    return 0;
-  }
-  return w;
+  bool compiled;
+  return take_warp(&compiled);
 }
 
 void perform_from_loop(laddr warp) {

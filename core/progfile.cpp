@@ -1,6 +1,14 @@
 // Program text files: NAME.TXT compiled line by line as if typed, its autostart,
 // the error report, and the pacing of a compilation.
-#include "core/korva.h"
+#include "core/console_words.h"
+#include "core/dictionary.h"
+#include "core/display.h"
+#include "core/lineeditor.h"
+#include "core/neighbours.h"
+#include "core/progfile.h"
+#include "core/reader.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 #include "dos/console.h"

@@ -1,5 +1,9 @@
 // The word reader: plain words, braced texts and remarks, quoted words, long remarks.
-#include "core/korva.h"
+#include "core/display.h"
+#include "core/reader.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include <cstring>
 

@@ -1,6 +1,14 @@
-// Every stack, table, scratch text and fixed code item, allocated once by initvars.
-#include "core/korva.h"
+// Every stack and scratch text, and the tables and fixed code items of the dictionary,
+// the compiler and the performer, allocated once by initvars.
 #include "core/arena.h"
+#include "core/compiler.h"
+#include "core/dictionary.h"
+#include "core/neighbours.h"
+#include "core/performer.h"
+#include "core/progfile.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,36 +20,6 @@ int32_t* varstk;    int varstkptr;
 int32_t* simplestk; int simplestkptr;
 laddr* returnstack; int returnstackptr = 1;
 int32_t* anastk;    int anastkptr;
-
-// ---- dictionary and defined functions ------------------------------------------------------
-const int basics = BASICS;
-ctext* names;
-laddr hypercbasics;
-uchar* compileword;
-int amount_in_names;
-wordfn* wordfunctions;
-
-laddr* functions;
-int32_t* sizes;
-ctext* funcnames;
-uchar* compileword2;
-int present_funcdefinition;
-int32_t* healthyopenopenfreepornforall;
-int healthygroupopenfreepornforall;
-int compilemode;
-void naturiststrand() {}
-void (*nextword_highproc)() = naturiststrand;
-
-// ---- fixed code items ----------------------------------------------------------------------
-laddr finishaddress;
-laddr a_finishfunction;
-laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func,
-    lovers_for2_func, lovers_next_func, lovers_number_func, lovers_string_func,
-    lovers_rich_num_func, lovers_simple_num_func, lovers_var_num_func;
-int32_t startaddress;
-int32_t start_proc_prim;
-int32_t var_proc_prim;
-int32_t stkvar_proc_prim;
 
 // ---- scratch texts --------------------------------------------------------------------------
 ctext s, enter18, enter19;

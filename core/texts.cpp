@@ -1,6 +1,8 @@
 // Counted texts: the pool allocator, the text stack's push and pop steps, the
 // number reader and writers, and the small helpers every word shares.
-#include "core/korva.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -239,12 +241,7 @@ bool push_bytes(const char* p, int len) {
 
 bool push_cstr(const char* p) { return push_bytes(p, p ? (int)strnlen(p, 255) : 0); }
 
-bool push_int(int32_t v) {
-  if (number_cache) {
-    if (stack_full()) return false;
-    strstk[++morenow] = TextSlot::of_int(v);
-    return true;
-  }
+bool push_int_text(int32_t v) {
   char b[16];
   int n = fmt_int(v, b);
   return push_bytes(b, n);
@@ -271,23 +268,11 @@ bool push_truth(bool yes) {
   return true;
 }
 
-int32_t pop_int() {
-  if (morenow < 1) return 0;
-  int32_t v = tolongint(strstk[morenow]);
-  slot_drop(strstk[morenow--]);
-  return v;
-}
-
 ctext pop_text() {
   if (morenow < 1) return nullptr;
   ctext t = strstk[morenow].ref();
   strstk[morenow--] = nullptr;
   return t;
-}
-
-void pop_drop() {
-  if (morenow < 1) return;
-  slot_drop(strstk[morenow--]);
 }
 
 bool is_true(const uchar* t) { return t && t[0] == 1 && t[1] == 'y'; }

@@ -1,8 +1,13 @@
 // Variable definers: var, stkvar and varstring take the next word as a name and
 // enter a small function whose cells 1 and 2 are a variable routine and the
 // address of fresh zero-filled storage.
-#include "core/korva.h"
 #include "core/arena.h"
+#include "core/compiler.h"
+#include "core/dictionary.h"
+#include "core/performer.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 
 static void define_variable(int32_t routine, uint64_t bytes) {

@@ -6,6 +6,7 @@
 #include "dos/console.h"
 #include "dos/path.h"
 #include "dos/builtins.h"
+#include "dos/replacefile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -395,11 +396,16 @@ int interpret(const MLine& raw) {
     return start_program(words[0], args, &r);
   }
 
+  // A file that the output replaces takes its place only when all of it was written.
   Sink out;
+  replace_file whole;
   if (r.has_out) {
     std::string h;
     if (redir_host(r.out, &h) && !h.empty()) {
-      out.file = fopen(h.c_str(), r.append ? "ab" : "wb");
+      struct stat st;
+      bool device = stat(h.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+      if (r.append || device) out.file = fopen(h.c_str(), r.append ? "ab" : "wb");
+      else if (replace_begin(&whole, h)) out.file = whole.raw;
       if (!out.file) { con_puts("File creation error\n"); return 1; }
     }
   }
@@ -411,7 +417,8 @@ int interpret(const MLine& raw) {
   else if (name == "TIME") code = cmd_time(m_plain(rest), out, r.has_in);
   else if (name == "CLS") { if (out.file) out.put("\f"); else con_clrscr(); }
   else if (name == "ECHO") code = cmd_echo(m_plain(rest), out);
-  if (out.file) fclose(out.file);
+  if (whole.raw) replace_end(&whole, true);
+  else if (out.file) fclose(out.file);
   return code;
 }
 

@@ -1,39 +1,77 @@
-// PC speaker: a looping square wave through the library's digital sound while it
-// has a driver; silent otherwise. The tone stays on until changed; 0 stops it.
+// PC speaker: a looping square wave through the library's digital sound, on either
+// screen; silent where the library finds no sound driver. The tone stays on until
+// changed; 0 stops it. On the text screen the library runs for the sound alone
+// (no screen, no keys) while a tone sounds.
 #include "dos/speaker.h"
+#include "dos/console.h"
 
 #include <allegro.h>
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 int g_hz = 0;                    // the tone asked for (kept when silent)
-SAMPLE* g_wave = nullptr;
+SAMPLE* g_wave = nullptr;        // the voice of the tone that sounds
 int g_voice_hz = 0;
 bool g_tried = false;            // sound set-up tried in this library session
-const void* g_session = nullptr; // the system driver the try belongs to
+bool g_alone_failed = false;     // the library could not start without its screen: not tried again
 
-bool sound_ready() {
-  if (!system_driver) {          // the library is not running: nothing can play
-    g_wave = nullptr;            // its voices went with it
-    g_voice_hz = 0;
-    g_tried = false;
-    g_session = nullptr;
-    return false;
-  }
-  if (g_session != system_driver) { g_session = system_driver; g_tried = false; g_wave = nullptr; g_voice_hz = 0; }
-  if (digi_driver && digi_driver->id != DIGI_NONE) return true;
-  if (g_tried) return false;
-  g_tried = true;
-  // the sound drivers complain on standard error when there is no card: keep the screen clean
+// The library and the sound drivers complain on standard error when there is no
+// card or display: keep the screen clean.
+template <class F> int speaker_quiet(F step) {
   int saved = dup(2);
   int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (null >= 0) { dup2(null, 2); close(null); }
-  int r = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+  int r = step();
   if (saved >= 0) { dup2(saved, 2); close(saved); }
-  if (r != 0) return false;
-  return digi_driver && digi_driver->id != DIGI_NONE;
+  return r;
+}
+
+// The library runs, but for nothing other than the sound.
+bool speaker_library_alone() { return system_driver && !gfx_driver && !keyboard_driver; }
+
+// The library's voices go with it.
+void speaker_forget_library() {
+  g_wave = nullptr;
+  g_voice_hz = 0;
+  g_tried = false;
+}
+
+bool speaker_library() {
+  if (system_driver) return true;
+  if (g_alone_failed) return false;
+  static bool exit_registered = false;
+  set_uformat(U_ASCII);
+  int r = speaker_quiet([] { return install_allegro(SYSTEM_AUTODETECT, &errno, exit_registered ? nullptr : atexit); });
+  exit_registered = exit_registered || r == 0;
+  con_take_signals();            // ours over the library's
+  if (r != 0) g_alone_failed = true;
+  return r == 0;
+}
+
+void speaker_library_end() {
+  speaker_forget_library();
+  allegro_exit();
+  con_take_signals();
+}
+
+bool sound_ready() {
+  if (!speaker_library()) return false;
+  if (digi_driver && digi_driver->id != DIGI_NONE) return true;
+  if (!g_tried) {
+    g_tried = true;
+    if (speaker_quiet([] { return install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr); }) == 0 &&
+        digi_driver && digi_driver->id != DIGI_NONE)
+      return true;
+  }
+  if (speaker_library_alone()) {   // no sound here: the library goes again, and is not tried again
+    speaker_library_end();
+    g_alone_failed = true;
+  }
+  return false;
 }
 
 void stop_wave() {
@@ -68,8 +106,17 @@ void speaker_sound(int hz) {
 
 void speaker_nosound() {
   g_hz = 0;
-  if (system_driver && g_session == system_driver) stop_wave();
-  else { g_wave = nullptr; g_voice_hz = 0; }
+  if (!system_driver) { speaker_forget_library(); return; }
+  stop_wave();
+  if (speaker_library_alone()) speaker_library_end();
 }
 
 int speaker_tone() { return g_hz; }
+
+bool speaker_sounding() { return g_wave != nullptr; }
+
+bool speaker_screen_down() {
+  if (g_wave) return true;
+  speaker_forget_library();
+  return false;
+}

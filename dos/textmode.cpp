@@ -100,9 +100,12 @@ size_t textmode_read_line(textmode_reader* r, char* line, size_t size) {
     if (r->back < 0 && r->pos < r->len) {
       // the plain characters before the next line end, straight from the block
       const unsigned char* p = r->buf + r->pos;
-      size_t m = r->len - r->pos, k = 0;
+      size_t m = r->len - r->pos;
       if (m > size - 1 - n) m = size - 1 - n;
-      while (k < m && p[k] != '\n' && p[k] != '\r') k++;
+      const void* lf = memchr(p, '\n', m);
+      size_t k = lf ? (size_t)((const unsigned char*)lf - p) : m;
+      const void* cr = memchr(p, '\r', k);
+      if (cr) k = (size_t)((const unsigned char*)cr - p);
       memcpy(line + n, p, k);
       n += k;
       r->pos += k;

@@ -2,8 +2,12 @@
 #include "mesh/adjacency.h"
 #include <cassert>
 
-static uint64_t adj_hash(uint32_t lo, uint32_t hi) {
-  uint64_t k = ((uint64_t)lo << 32) | hi;
+static uint64_t adj_key(int32_t a, int32_t b) {
+  uint32_t lo = (uint32_t)(a < b ? a : b), hi = (uint32_t)(a < b ? b : a);
+  return ((uint64_t)lo << 32) | hi;
+}
+
+static uint64_t adj_hash(uint64_t k) {
   k ^= k >> 33;
   k *= 0xff51afd7ed558ccdULL;
   k ^= k >> 33;
@@ -12,73 +16,70 @@ static uint64_t adj_hash(uint32_t lo, uint32_t hi) {
   return k;
 }
 
-static void adj_order(int32_t a, int32_t b, uint32_t* lo, uint32_t* hi) {
-  *lo = (uint32_t)(a < b ? a : b);
-  *hi = (uint32_t)(a < b ? b : a);
-}
-
 void adj_map_init(adj_pair_map* m, size_t expected) {
   size_t cap = 16;
   while (cap < expected * 2) cap <<= 1;
-  m->slots.assign(cap, adj_pair_slot{0, 0, -1});
+  m->keys.assign(cap, 0);
+  m->vals.assign(cap, -1);
   m->mask = cap - 1;
   m->count = 0;
   assert((cap & m->mask) == 0);
 }
 
 static void adj_map_grow(adj_pair_map* m) {
-  std::vector<adj_pair_slot> old;
-  old.swap(m->slots);
-  size_t cap = old.size() * 2;
-  m->slots.assign(cap, adj_pair_slot{0, 0, -1});
+  std::vector<uint64_t> keys;
+  std::vector<int32_t> vals;
+  keys.swap(m->keys);
+  vals.swap(m->vals);
+  size_t cap = keys.size() * 2;
+  m->keys.assign(cap, 0);
+  m->vals.assign(cap, -1);
   m->mask = cap - 1;
-  for (const adj_pair_slot& e : old) {
-    if (e.val < 0) continue;
-    uint64_t h = adj_hash(e.lo, e.hi) & m->mask;
-    while (m->slots[h].val >= 0) h = (h + 1) & m->mask;
-    m->slots[h] = e;
+  for (size_t i = 0; i < keys.size(); i++) {
+    if (vals[i] < 0) continue;
+    uint64_t h = adj_hash(keys[i]) & m->mask;
+    while (m->vals[h] >= 0) h = (h + 1) & m->mask;
+    m->keys[h] = keys[i];
+    m->vals[h] = vals[i];
   }
 }
 
 void adj_map_prefetch(const adj_pair_map* m, int32_t a, int32_t b) {
-  if (m->slots.empty()) return;
-  uint32_t lo, hi;
-  adj_order(a, b, &lo, &hi);
-  __builtin_prefetch(&m->slots[adj_hash(lo, hi) & m->mask]);
+  if (m->vals.empty()) return;
+  uint64_t h = adj_hash(adj_key(a, b)) & m->mask;
+  __builtin_prefetch(&m->vals[h]);
+  __builtin_prefetch(&m->keys[h]);
 }
 
 int32_t adj_map_get(const adj_pair_map* m, int32_t a, int32_t b) {
-  if (m->slots.empty()) return -1;
-  uint32_t lo, hi;
-  adj_order(a, b, &lo, &hi);
-  uint64_t h = adj_hash(lo, hi) & m->mask;
-  const adj_pair_slot* e;
-  while ((e = &m->slots[h])->val >= 0) {
-    if (e->lo == lo && e->hi == hi) return e->val;
+  if (m->vals.empty()) return -1;
+  uint64_t k = adj_key(a, b);
+  uint64_t h = adj_hash(k) & m->mask;
+  while (m->vals[h] >= 0) {
+    if (m->keys[h] == k) return m->vals[h];
     h = (h + 1) & m->mask;
   }
   return -1;
 }
 
 int32_t* adj_map_slot(adj_pair_map* m, int32_t a, int32_t b, int32_t fresh, int* created) {
-  if (m->slots.empty()) adj_map_init(m, 16);
-  if ((size_t)(m->count + 1) * 2 > m->slots.size()) adj_map_grow(m);
-  assert(fresh >= 0 && (size_t)m->count < m->slots.size() / 2);
-  uint32_t lo, hi;
-  adj_order(a, b, &lo, &hi);
-  uint64_t h = adj_hash(lo, hi) & m->mask;
-  adj_pair_slot* e;
-  while ((e = &m->slots[h])->val >= 0) {
-    if (e->lo == lo && e->hi == hi) {
+  if (m->vals.empty()) adj_map_init(m, 16);
+  if ((size_t)(m->count + 1) * 2 > m->vals.size()) adj_map_grow(m);
+  assert(fresh >= 0 && (size_t)m->count < m->vals.size() / 2);
+  uint64_t k = adj_key(a, b);
+  uint64_t h = adj_hash(k) & m->mask;
+  while (m->vals[h] >= 0) {
+    if (m->keys[h] == k) {
       *created = 0;
-      return &e->val;
+      return &m->vals[h];
     }
     h = (h + 1) & m->mask;
   }
-  *e = adj_pair_slot{lo, hi, fresh};
+  m->keys[h] = k;
+  m->vals[h] = fresh;
   m->count++;
   *created = 1;
-  return &e->val;
+  return &m->vals[h];
 }
 
 // Calls f(vertex, triangle) once per distinct in-range corner of each triangle, in order.

@@ -7,14 +7,10 @@
 #include <vector>
 #include "mesh/mesh.h"
 
-// Unordered vertex pair -> non-negative int32 value (open addressing; a pair and its
-// value share a slot, so a probe reads one place).
-struct adj_pair_slot {
-  uint32_t lo, hi;  // the pair's smaller and larger vertex
-  int32_t val;      // -1 = empty slot
-};
+// Unordered vertex pair -> non-negative int32 value (open addressing).
 struct adj_pair_map {
-  std::vector<adj_pair_slot> slots;
+  std::vector<uint64_t> keys;
+  std::vector<int32_t> vals;  // -1 = empty slot
   uint64_t mask = 0;
   int32_t count = 0;
 };

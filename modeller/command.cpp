@@ -9,7 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "core/korva.h"
+#include "core/arena.h"
+#include "core/neighbours.h"
+#include "core/performer.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "mesh/construct.h"
 #include "mesh/select.h"

@@ -1,5 +1,5 @@
 // The words that set the modeller up and enter it.
-#include "core/korva.h"
+#include "core/neighbours.h"
 #include "core/wordfuncs.h"
 #include "modeller/setup.h"
 
@@ -12,9 +12,10 @@ void SUPERLUCKfgraph() {
   modeller_draw_once();
 }
 
+// Without a set-up the loop takes the road of fgraph then triang (set-up, drawing
+// once, loop), so the modeller looks the same whichever word starts it.
 static void entry_run(int big) {
-  bigactualsales = big;
-  if (!modeller_ready()) modeller_setup_word_road();
+  if (!modeller_ready()) SUPERLUCKfgraph();
   else modeller_ensure_mesh();
   bigactualsales = big;
   APPROVEtriang();

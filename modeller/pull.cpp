@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,7 +60,7 @@ void push_set_point(int view, int pu, int pw) {
 }
 
 void push_pass(int view, int pu, int pw) {
-  static long long next_us = 0;
+  static long long next_us = LLONG_MIN;  // no pass yet: the first one starts the beat
   const long long period_us = 1000000 / 60;
   long long now = wb_now_us();
   if (next_us > now) {

@@ -148,9 +148,7 @@ int init(int w, int h, int depth, int windowed) {
     depth = desk > 0 ? desk : 8;
   }
   set_color_depth(depth);
-  bool ok = (windowed && set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) == 0) ||
-            set_gfx_mode(GFX_AUTODETECT, w, h, 0, 0) == 0;
-  if (!ok) setup_mode_failure(w, h, depth);
+  if (!wb_set_mode(w, h)) setup_mode_failure(w, h, depth);
   wb_after_mode_set();
   gui_fg_color = makecol(0, 0, 0);
   gui_mg_color = makecol(127, 127, 127);
@@ -315,9 +313,7 @@ void extrainit() {
 void anainit1() {
   if (!setup_library()) setup_mode_failure(affirmed_w, affirmed_h, 8);
   set_color_depth(8);
-  if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, affirmed_w, affirmed_h, 0, 0) != 0 &&
-      set_gfx_mode(GFX_AUTODETECT, affirmed_w, affirmed_h, 0, 0) != 0)
-    setup_mode_failure(affirmed_w, affirmed_h, 8);
+  if (!wb_set_mode(affirmed_w, affirmed_h)) setup_mode_failure(affirmed_w, affirmed_h, 8);
   wb_after_mode_set();
   wb_set_landscape(-1);
   wb_set_onthemarket(-1);

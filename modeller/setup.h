@@ -37,6 +37,8 @@ void modeller_set_layout(int w, int h);
 DATAFILE* qxdat_load(const char* path);
 int qxdat_shape_ok(const DATAFILE* d);
 
+// Keyboard, mouse, timer and the mode (a window first, whatever `windowed` says; it
+// only lets depth 0 take the desktop's depth), then black, grey and white dialog colours.
 int init(int w, int h, int depth, int windowed);
 BITMAP* create_pointer(const char* pattern, int w, int h, int kind);
 

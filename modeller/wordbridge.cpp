@@ -4,7 +4,10 @@
 #include <csignal>
 #include <cstring>
 #include <string>
-#include "core/korva.h"
+#include "core/display.h"
+#include "core/main.h"
+#include "core/neighbours.h"
+#include "core/reset.h"
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 #include "dos/console.h"
@@ -49,6 +52,7 @@ void wb_set_palette(const RGB* p) { pal_set(p); }
 bool wb_library_start() { return modes_library_start(); }
 void wb_after_mode_set() { modes_after_mode_set(); }
 bool wb_screen_on() { return modes_screen_on(); }
+bool wb_set_mode(int w, int h) { return modes_set_mode(w, h); }
 void wb_flush() { con_flush(); }
 void wb_restore_terminal() {
   if (con_wherex() != 1) con_putc('\n');

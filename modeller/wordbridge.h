@@ -31,6 +31,7 @@ bool wb_library_start();
 // After a mode set: close button, palette state, dialog colours, console on the screen.
 void wb_after_mode_set();
 bool wb_screen_on();
+bool wb_set_mode(int w, int h);    // a window first, then the library's autodetection
 void wb_flush();                  // console output written out
 // The console's line ended, its output written out, the terminal back as it was.
 void wb_restore_terminal();

@@ -2,7 +2,8 @@
 #include "platform/drawing.h"
 #include "platform/modes.h"
 #include "platform/palettes.h"
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include <cmath>
 #include <cstdint>

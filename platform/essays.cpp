@@ -1,7 +1,6 @@
 // Words that print the program's own essays and the credits screen.
 #include "platform/essays.h"
 #include "platform/programs.h"
-#include "core/korva.h"
 #include "core/wordfuncs.h"
 #include "dos/command.h"
 #include "dos/console.h"

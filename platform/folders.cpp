@@ -1,6 +1,11 @@
 // The file selector "THE KORVA DISK VIEW", its start folder, and the folder-tree listing.
 #include "platform/folders.h"
-#include "core/korva.h"
+#include "core/console_words.h"
+#include "core/display.h"
+#include "core/lineeditor.h"
+#include "core/neighbours.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 #include "dos/fileid.h"

@@ -1,7 +1,8 @@
 // The console on the graphics screen: characters in the library's 8x8 font on
 // colour 0, shade and block glyphs drawn as the text screen shows them.
 #include "platform/gfxconsole.h"
-#include "core/korva.h"
+#include "core/lineeditor.h"
+#include "core/texts.h"
 #include "dos/console.h"
 #include <allegro.h>
 

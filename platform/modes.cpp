@@ -2,11 +2,16 @@
 #include "platform/modes.h"
 #include "platform/palettes.h"
 #include "platform/gfxconsole.h"
-#include "core/korva.h"
+#include "core/console_words.h"
+#include "core/display.h"
+#include "core/lineeditor.h"
+#include "core/neighbours.h"
+#include "core/reset.h"
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 #include "dos/command.h"
 #include "dos/console.h"
+#include "dos/speaker.h"
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -42,7 +47,15 @@ bool modes_library_start() {
 
 void modes_library_down() {
   gfxcon_detach();
-  if (system_driver) allegro_exit();
+  if (system_driver) {
+    if (speaker_screen_down()) {     // a tone sounds on: the library stays for it alone
+      remove_mouse();
+      remove_keyboard();
+      set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    } else {
+      allegro_exit();
+    }
+  }
   landscape_on = 0;
   con_take_signals();
 }
@@ -60,6 +73,11 @@ void modes_after_mode_set() {
   gfxcon_attach();
 }
 
+bool modes_set_mode(int w, int h) {
+  return set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) == 0 ||
+         set_gfx_mode(GFX_AUTODETECT, w, h, 0, 0) == 0;
+}
+
 // Without a window the library cannot deliver keys here, so a failed start or
 // mode set leaves graphics off and the console reads the keys.
 bool vid() {
@@ -70,8 +88,7 @@ bool vid() {
   con_flush();
   gfxcon_detach();
   set_color_depth(8);
-  if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, affirmed_screen_width, affirmed_screen_height, 0, 0) != 0 &&
-      set_gfx_mode(GFX_AUTODETECT, affirmed_screen_width, affirmed_screen_height, 0, 0) != 0) {
+  if (!modes_set_mode(affirmed_screen_width, affirmed_screen_height)) {
     modes_library_down();
     modes_out(MODES_NO_CARD);
     return false;

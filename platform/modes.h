@@ -18,6 +18,9 @@ bool modes_screen_on();
 bool modes_library_start();
 // Shuts the library down; landscape_on becomes 0 and keys come from the console.
 void modes_library_down();
+// Sets the graphics mode w x h: a window first (the DOS screen is a window on this
+// host), then the library's autodetection. False when neither can.
+bool modes_set_mode(int w, int h);
 // After a successful mode set: close button, palette state, dialog colours, console.
 void modes_after_mode_set();
 // The dialog colours nearest to the three fixed blues on the palette in force.

@@ -1,7 +1,9 @@
 // Mouse words: showmouse, unshowmouse, mouseclick, mouseclickr, mousexy, mmotion.
 #include "platform/mouse.h"
 #include "platform/modes.h"
-#include "core/korva.h"
+#include "core/neighbours.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include <allegro.h>
 

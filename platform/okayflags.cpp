@@ -1,5 +1,5 @@
 // The two flags that keep the okay sound before keyboard lines away.
-#include "core/korva.h"
+#include "core/neighbours.h"
 #include "core/wordfuncs.h"
 
 void SUPERLUCKqq() { qq_mode = -1; }

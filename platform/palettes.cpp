@@ -1,7 +1,9 @@
 // Palette words: ramps, transformations, user palette, colour searches, BMP palettes.
 #include "platform/palettes.h"
 #include "platform/modes.h"
-#include "core/korva.h"
+#include "core/neighbours.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/path.h"
 #include <cstdio>

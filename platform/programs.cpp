@@ -2,7 +2,10 @@
 // command words and the restore steps around outside programs.
 #include "platform/programs.h"
 #include "platform/siblings.h"
-#include "core/korva.h"
+#include "core/console_words.h"
+#include "core/neighbours.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/command.h"
 #include "dos/console.h"

@@ -4,6 +4,10 @@
 #include "dos/fileid.h"
 #include "dos/path.h"
 #include "dos/textmode.h"
+#include "core/arena.h"
+#include "core/performer.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 
 #include <cstring>
 

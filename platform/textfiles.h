@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
-#include "core/korva.h"
+#include "core/texts.h"
 
 // The character pump's state: the character handed on, the one before it (a blank
 // at the start of each source) and the line end just seen.

@@ -1,5 +1,5 @@
 // The clock words and the waits.
-#include "core/korva.h"
+#include "core/stacks.h"
 #include "core/wordfuncs.h"
 #include "dos/clock.h"
 

@@ -1,6 +1,8 @@
 // Integer arrays by handle: element 0 is the count, elements 1..n the values.
 // A walk covers elements 1..count, never past the end of the handle's block.
-#include "core/korva.h"
+#include "core/arena.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/storage.h"
 #include "dos/console.h"

@@ -1,5 +1,6 @@
 // Integer words on number texts of the text stack.
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 #include <cstdlib>
@@ -11,6 +12,11 @@ using namespace nu;
   void fn() {                              \
     if (morenow < 1) return;               \
     int i = morenow;                       \
+    if (strstk[i].is_int()) {              \
+      int32_t x = strstk[i].ival();        \
+      strstk[i] = TextSlot::of_int(expr);  \
+      return;                              \
+    }                                      \
     int32_t x = read_int(strstk[i]);       \
     set_int(i, (expr));                    \
   }
@@ -60,11 +66,17 @@ ONE_OP(SUPERLUCKheal, x)
 // ( a b -- r ): r takes a's slot.
 #define TWO_OP(fn, expr)                   \
   void fn() {                              \
+    int32_t a, b;                          \
+    if (two_kept_ints(&a, &b)) {           \
+      strstk[morenow--] = nullptr;         \
+      strstk[morenow] = TextSlot::of_int(expr); \
+      return;                              \
+    }                                      \
     if (morenow < 2) return;               \
-    int32_t b = take_int(morenow);         \
+    b = take_int(morenow);                 \
     morenow--;                             \
     int i = morenow;                       \
-    int32_t a = read_int(strstk[i]);       \
+    a = read_int(strstk[i]);               \
     set_int(i, (expr));                    \
   }
 

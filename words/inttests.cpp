@@ -1,5 +1,6 @@
 // Integer tests: number texts compared, truth texts left.
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 
@@ -9,9 +10,14 @@ using namespace nu;
 #define CMP2(fn, cond)                     \
   void fn() {                              \
     if (morenow < 2) return;               \
-    int32_t b = take_int(morenow);         \
-    morenow--;                             \
-    int32_t a = tolongint(strstk[morenow]);\
+    int32_t a, b;                          \
+    if (two_kept_ints(&a, &b)) {           \
+      strstk[morenow--] = nullptr;         \
+    } else {                               \
+      b = take_int(morenow);               \
+      morenow--;                           \
+      a = tolongint(strstk[morenow]);      \
+    }                                      \
     set_truth(morenow, (cond));            \
   }
 

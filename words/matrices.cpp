@@ -1,6 +1,10 @@
 // Matrices (an int_array of row handles), their walks with a performed word,
 // and the two pm file forms: a page of characters and number triples.
-#include "core/korva.h"
+#include "core/arena.h"
+#include "core/performer.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/storage.h"
 #include "dos/path.h"

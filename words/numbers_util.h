@@ -1,7 +1,8 @@
 // Small shared steps of the number, truth and stack words: reading operands
 // from text-stack slots and storing results in place.
 #pragma once
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include <cstring>
 
 namespace nu {
@@ -24,6 +25,16 @@ inline int32_t take_int(int i) {
 }
 
 inline void drop_slot(int i) { slot_drop(strstk[i]); }
+
+// The two top slots both hold kept integers: *a the lower one, *b the top.
+inline bool two_kept_ints(int32_t* a, int32_t* b) {
+  if (morenow < 2) return false;
+  const TextSlot &x = strstk[morenow - 1], &y = strstk[morenow];
+  if (!x.is_int() || !y.is_int()) return false;
+  *a = x.ival();
+  *b = y.ival();
+  return true;
+}
 
 // Store bytes as the text of slot i; the slot's old text (if any) is consumed.
 // A block of the same length is reused: it is exactly the size a new one would be.

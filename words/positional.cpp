@@ -1,6 +1,9 @@
 // Items reached by depth, and moves of values between the stacks.
-#include "core/korva.h"
 #include "core/arena.h"
+#include "core/performer.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 

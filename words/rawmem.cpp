@@ -1,6 +1,8 @@
 // Raw memory words: blocks from getmem, cells, bytes, texts and runs of cells
 // at addresses given as number texts. Every access is checked against the arena.
-#include "core/korva.h"
+#include "core/arena.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/storage.h"
 #include <cstring>

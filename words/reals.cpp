@@ -1,5 +1,6 @@
 // Real words on texts, and the real-number reader.
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 #include <cmath>
@@ -139,9 +140,16 @@ REAL1(SUPERLUCKarctan, std::atan(x))
 REAL1(SUPERLUCKsqrt, std::sqrt(x))
 REAL1(SUPERLUCKexp, std::exp(x))
 
-// ( a b -- flag )
+// ( a b -- flag ); two kept integers compare as the doubles they read as, exactly.
 #define RCMP(fn, cond)                                     \
   void fn() {                                              \
+    int32_t i, j;                                          \
+    if (two_kept_ints(&i, &j)) {                           \
+      strstk[morenow--] = nullptr;                         \
+      int32_t a = i, b = j;                                \
+      set_truth(morenow, (cond));                          \
+      return;                                              \
+    }                                                      \
     double a, b;                                           \
     if (!take_two_reals(&a, &b)) return;                   \
     set_truth(morenow, (cond));                            \

@@ -1,5 +1,7 @@
 // Words that compute on the rich stack in place, and real printing.
-#include "core/korva.h"
+#include "core/display.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 #include <cmath>

@@ -1,5 +1,7 @@
 // Drops, swaps, rotations and copies on the four value stacks; freshsimple; rme.
-#include "core/korva.h"
+#include "core/performer.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 

@@ -1,5 +1,5 @@
 // Integer arithmetic in place on the simple and var stacks.
-#include "core/korva.h"
+#include "core/stacks.h"
 #include "core/wordfuncs.h"
 #include "words/numbers_util.h"
 #include <cstdlib>

@@ -1,6 +1,8 @@
 // Slots: n1..n11 are the top eleven cells of the simple stack as a word sees it,
 // v1..v11 the top eleven of the var stack; frames of 11 on the var stack.
-#include "core/korva.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 
 enum { SIMPLE_MAX = SIMPLESTK_SLOTS - 1, VAR_MAX = VARSTK_SLOTS - 1 };

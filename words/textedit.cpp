@@ -1,6 +1,7 @@
 // Text editing words: joining, filters, case and slashes, code arithmetic,
 // suffixes, parts, single characters, search and replace.
-#include "core/korva.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include <cstring>
 #include <cstdint>

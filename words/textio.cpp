@@ -1,5 +1,8 @@
 // Text measures, printing words and the key and line input words.
-#include "core/korva.h"
+#include "core/display.h"
+#include "core/lineeditor.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 #include <cstring>

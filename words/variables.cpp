@@ -1,6 +1,8 @@
 // Variable words: fetch, store, step, scale, test and fill through an address
 // on the var stack. Addresses that name no data block read 0 and change nothing.
-#include "core/korva.h"
+#include "core/arena.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "words/storage.h"
 #include <cstring>

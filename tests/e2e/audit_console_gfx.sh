@@ -23,7 +23,7 @@ start() {
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 60 "$BUILD/KORVA871" \
       < "$work/$name.in" > "$work/$name.raw" 2>/dev/null ) &
   pid=$!
-  find_new_window "$before"
+  find_new_window "$before" "$pid"
   [ -n "$win" ] || fail "$name: no 320x200 window"
   sleep 0.5
 }

@@ -9,6 +9,53 @@ e2e_begin() {
   work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
   fails=0
   export LC_ALL=C
+  # how long a wait for a window or a printed line may take: a loaded machine and
+  # the sanitizer build (several times slower) need long ones; a wait for a program
+  # ends as soon as that program has ended
+  E2E_WAIT=60
+  grep -qs '^KORVA_SANITIZE:BOOL=ON' "$BUILD/CMakeCache.txt" && E2E_WAIT=150
+  return 0
+}
+
+# wait_until PID COMMAND...: COMMAND again every 0.1 s until it succeeds, the process
+# PID (none when empty) has ended or $E2E_WAIT seconds have passed; fails unless
+# COMMAND succeeded.
+wait_until() {
+  local p=$1 end=$((SECONDS + E2E_WAIT))
+  shift
+  while :; do
+    "$@" && return 0
+    if [ -n "$p" ] && ! kill -0 "$p" 2>/dev/null; then "$@"; return; fi
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# window_there NAME SIZE [BEFORE]: a shown window whose name matches NAME, SIZE big
+# (like 1024x768; any size when empty) and not among the ids BEFORE, as $win.
+window_there() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    case " ${3:-} " in *" $w "*) continue;; esac
+    [ -z "$2" ] || xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: $2\$" || continue
+    win=$w
+    return 0
+  done
+  return 1
+}
+
+# find_window NAME SIZE PID [BEFORE]: waits for window_there while the process PID
+# runs; $win empty when none came, and then what the display showed is told.
+find_window() {
+  local w
+  win=""
+  wait_until "$3" window_there "$1" "$2" "${4:-}" && return 0
+  win=""
+  echo "no window $1 ${2:-}; the program $(kill -0 "$3" 2>/dev/null && echo still runs || echo has ended); windows:"
+  for w in $(xdotool search --name . 2>/dev/null | head -n 20); do
+    echo "  $w [$(xdotool getwindowname "$w" 2>/dev/null)] $(xdotool getwindowgeometry "$w" 2>/dev/null | grep -o 'Geometry: .*')"
+  done
+  return 1
 }
 
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
@@ -82,7 +129,29 @@ own_display() {
   Xvfb -displayfd 3 -screen 0 "$1" 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] && export DISPLAY=":$(head -n 1 "$work/display")"
+  wait_until "$xvfb_pid" test -s "$work/display"
+  if [ -s "$work/display" ]; then
+    export DISPLAY=":$(head -n 1 "$work/display")"
+  else
+    fail "Xvfb did not start"
+    unset DISPLAY
+  fi
   return 0
+}
+
+# cpu_check NAME PID SECONDS MAX: the processor share of KORVA871 (PID or a process
+# below it) over SECONDS, in percent of one core, stays under MAX.
+cpu_check() {
+  local p=$2 a b hz
+  for _ in 1 2 3; do
+    [ "$(cat "/proc/$p/comm" 2>/dev/null)" = KORVA871 ] && break
+    p=$(pgrep -P "$p" | head -n 1)
+    [ -n "$p" ] || { fail "$1: no KORVA871 process"; return; }
+  done
+  hz=$(getconf CLK_TCK)
+  a=$(awk '{ print $14 + $15 }' "/proc/$p/stat")
+  sleep "$3"
+  b=$(awk '{ print $14 + $15 }' "/proc/$p/stat")
+  local share=$(( (b - a) * 100 / hz / $3 ))
+  [ "$share" -lt "$4" ] || fail "$1: $share% of one core"
 }

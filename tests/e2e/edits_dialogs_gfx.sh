@@ -4,6 +4,7 @@
 # Esc accepts like ON (the next opening shows the moved value). Snap (Ctrl-Y), meld
 # coincident (Ctrl-W), the wave of the transform menu (Ctrl-D w) and the pull parameters
 # of the Options menu (Alt-O p), whose "Max edges" is read even when BACK closes it.
+# A dialog that waits for the user takes far less than a core.
 set -u
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$1" "$2"
@@ -16,10 +17,8 @@ fi
 
 win=""; pid=""
 output() { tr -d '\f' < "$work/out.raw" | sed -e 's/\xb2\x08//g' -e 's/ \x08//g'; }
-wait_for() {
-  for _ in $(seq 1 100); do output | grep -a -q -x -F -- "$1" && return 0; sleep 0.1; done
-  fail "no '$1' printed"; return 1
-}
+printed() { output | grep -a -q -x -F -- "$1"; }
+wait_for() { wait_until "$pid" printed "$1" || { fail "no '$1' printed"; return 1; }; }
 typeline() { xdotool windowfocus "$win" 2>/dev/null; xdotool type --delay 15 "$1"; xdotool key Return; }
 park() { xdotool mousemove 1015 760; }
 shot() { park; sleep 0.2; import -window root -crop 1024x768+0+0 "$work/$1.png" 2>/dev/null; }
@@ -36,13 +35,9 @@ open() {
   xdotool mousemove 100 100
   local k
   for k in "$@"; do xdotool key "$k"; sleep 0.3; done
-  for _ in $(seq 1 30); do
-    shot "$name"
-    [ "$(pixel "$name" $((x0 + 5)) $((y0 + 5)))" != "$(pixel base $((x0 + 5)) $((y0 + 5)))" ] && return 0
-    sleep 0.2
-  done
-  fail "$name: no dialog"
+  wait_until "$pid" box_shown "$name" || fail "$name: no dialog"
 }
+box_shown() { shot "$1"; [ "$(pixel "$1" $((x0 + 5)) $((y0 + 5)))" != "$(pixel base $((x0 + 5)) $((y0 + 5)))" ]; }
 right4() { local i; for i in 1 2 3 4; do xdotool key Right; sleep 0.1; done; }
 
 # dialog CASE W H BACKX BACKY KEYS...: box W x H centred on the 1024 x 768 screen; BACK
@@ -68,12 +63,7 @@ dialog() {
 printf ' graph\n' > "$work/in.txt"
 ( cd "$work" && KORVA871_C="$work/drive_c" timeout 120 "$BUILD/KORVA871" < in.txt > out.raw 2>err.txt ) &
 pid=$!
-for _ in $(seq 1 300); do
-  win=$(xdotool search --name '^KORVA871$' 2>/dev/null | head -n 1)
-  [ -n "$win" ] && xdotool getwindowgeometry "$win" 2>/dev/null | grep -q 'Geometry: 1024x768' && break
-  win=""; sleep 0.1
-done
-if [ -n "$win" ]; then
+if find_window '^KORVA871$' 1024x768 "$pid"; then
   sleep 0.5
   typeline '}<modeller<} (ln triang'
   wait_for '<modeller<'
@@ -95,10 +85,14 @@ if [ -n "$win" ]; then
   for s in a b c; do region "edges.$s" $((x0 + 100)) $((y0 + 70)) 40 10; done
   same edges.a edges.b && fail "edges: BACK did not read the typed -12"
   same edges.b edges.c || fail "edges: -12 and BACK did not give 12"
+  # a dialog that waits for the user rests: far below one core
+  open rest alt+o p
+  cpu_check pull_dialog_rests "$pid" 2 40
+  click $((x0 + 80)) $((y0 + 130))
   xdotool key Escape; sleep 0.5
   typeline 'xo'
 else
-  fail "no 1024x768 window"
+  fail "no 1024x768 window"; cat "$work/err.txt"
 fi
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "still running"; fi

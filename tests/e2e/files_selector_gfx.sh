@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The file selector THE KORVA DISK VIEW over the 1024x768 graphics screen: it shows
 # the drive's DOS paths (never the host folder behind them) in the background
-# picture's palette, a chosen file comes back as its C:/ path, the next selector
-# starts there, a cancel pushes an empty text, a path up past the drive's root stays
-# on the drive, framedir and resetframedir set the start, and the
-# screen and the palette are those of before the call; without its picture the
+# picture's palette and rests while it waits, a chosen file comes back as its C:/
+# path, the next selector starts there, a cancel pushes an empty text, a path up past
+# the drive's root stays on the drive, framedir and resetframedir set the start, and
+# the screen and the palette are those of before the call; without its picture the
 # selector shows in the palette in force. cfolder's page key on the window.
 set -u
 source "$(dirname "$0")/files_lib.bash"
@@ -29,30 +29,24 @@ start() {
   printf ' graph\n' > "$work/in.txt"
   ( cd "$work" && KORVA871_C="$work/drive_c" timeout 120 "$BUILD/KORVA871" < in.txt > out.raw 2>err.txt ) &
   pid=$!
-  for _ in $(seq 1 300); do
-    win=$(xdotool search --name '^KORVA871$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] && xdotool getwindowgeometry "$win" 2>/dev/null | grep -q 'Geometry: 1024x768' && break
-    win=""; sleep 0.1
-  done
-  [ -n "$win" ] || fail "no 1024x768 window"
+  find_window '^KORVA871$' 1024x768 "$pid" || { fail "no 1024x768 window"; cat "$work/err.txt"; }
   sleep 0.5
   xdotool mousemove 1010 700
 }
 typeline() { xdotool windowfocus "$win" 2>/dev/null; xdotool type --delay 15 "$1"; xdotool key Return; }
 output() { tr -d '\f' < "$work/out.raw" | sed -e 's/\xb2\x08//g' -e 's/ \x08//g'; }
-# wait_for LINE: up to 10 s for the line LINE in what the program printed
+# wait_for LINE: the line LINE in what the program printed, waited for
 wait_for() {
-  for _ in $(seq 1 100); do output | grep -a -q -x -F -- "$1" && return 0; sleep 0.1; done
-  fail "no '$1' printed"; return 1
+  wait_until "$pid" printed "$1" || { fail "no '$1' printed"; return 1; }
 }
+printed() { output | grep -a -q -x -F -- "$1"; }
 shot() { import -window root -crop 1024x768+0+0 "$work/$1.png" 2>/dev/null; }
 pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-# wait_dialog NAME: up to 10 s for the dialog's background ($bg) on the screen, shot as NAME
+# wait_dialog NAME: the dialog's background ($bg) on the screen, waited for and shot as NAME
 bg=$DIALOG_BG
+dialog_shown() { shot "$1"; [ "$(pixel "$1" 100 300)" = "$bg" ]; }
 wait_dialog() {
-  for _ in $(seq 1 50); do
-    shot "$1"; [ "$(pixel "$1" 100 300)" = "$bg" ] && sleep 0.3 && return 0; sleep 0.2
-  done
+  wait_until "$pid" dialog_shown "$1" && sleep 0.3 && return 0
   fail "$1: no selector on the screen (pixel $(pixel "$1" 100 300))"; return 1
 }
 # field_width NAME: the width of the ink in the path field's row of shot NAME
@@ -79,11 +73,10 @@ choose() {
 # result CASE: what framefolders pushed in CASE
 result() { output | tr '\n' '~' | sed -e "s/^.*<$1<//" -e "s/~>$1>.*\$//"; }
 check() { [ "$2" = "$3" ] || fail "$1: got [$2] want [$3]"; }
-# prompts N: up to 10 s for the N-th page prompt of cfolder
+# prompts N: the N-th page prompt of cfolder, waited for
+prompted() { [ "$(output | grep -a -o -F 't o u c h   s p a c e' | wc -l)" -ge "$1" ]; }
 prompts() {
-  for _ in $(seq 1 100); do
-    [ "$(output | grep -a -o -F 't o u c h   s p a c e' | wc -l)" -ge "$1" ] && return 0; sleep 0.1
-  done
+  wait_until "$pid" prompted "$1" && return 0
   fail "no page prompt $1"; return 1
 }
 # listed CASE: the entries cfolder printed in CASE, the one before the marker >CASE>
@@ -98,7 +91,12 @@ if [ -n "$win" ]; then
   typeline 'reversepal'
   sleep 0.5
   shot before
-  choose cancel Escape
+  typeline "}<cancel<} ( framefolders (ln }>cancel>} (ln"
+  wait_dialog cancel
+  # the selector rests while it waits: far below one core
+  cpu_check selector_rests "$pid" 2 40
+  xdotool key Escape
+  wait_for ">cancel>"
   sleep 0.5
   shot after
   check cancel "$(result cancel)" ''

@@ -38,13 +38,22 @@ modeller_end twice
 check twice_lines "$(grep -a -x -E 'ready|second|back|third|back2' "$work/twice.out" | tr '\n' ' ')" \
   "ready second back third back2 "
 
-# triang with no set-up before it sets the modeller up itself
-modeller_start direct '}ready} (ln triang }back} (ln'
-dump direct
-check triang_alone "$(layout direct)" big
-key Escape
-typeline 'bye'
-modeller_end direct
-check direct_lines "$(grep -a -x -E 'ready|back' "$work/direct.out" | tr '\n' ' ')" "ready back "
+# triang with no set-up before it sets the modeller up itself, on the road of fgraph
+# then triang: the same screen, the same palette
+for road in direct fgraph; do
+  if [ $road = direct ]; then modeller_start $road '}ready} (ln triang }back} (ln'
+  else modeller_start $road 'fgraph }ready} (ln triang }back} (ln'; fi
+  # the pointer parked again: the set-up of the direct road moves it after "ready"
+  xdotool mousemove 1000 700 2>/dev/null; sleep 0.3; xdotool mousemove 1015 760 2>/dev/null; sleep 0.3
+  dump $road
+  cp "$dir/dump.pcx" "$work/$road.pcx" 2>/dev/null
+  check "triang_after_$road" "$(layout $road)" big
+  key Escape
+  typeline 'bye'
+  modeller_end $road
+  check "${road}_lines" "$(grep -a -x -E 'ready|back' "$work/$road.out" | tr '\n' ' ')" "ready back "
+done
+cmp -s "$work/direct.pcx" "$work/fgraph.pcx" ||
+  fail "triang alone: the screen differs from fgraph then triang in $(cmp -l "$work/direct.pcx" "$work/fgraph.pcx" 2>&1 | wc -l) bytes"
 
 finish

@@ -16,7 +16,7 @@ modeller_display() {
 # modeller_start NAME LINE [INI [FILE...]]: a fresh drive (with INI as the first line of
 # triangle.ini when not empty, and the FILEs copied into the platform folder as
 # SOURCE:NAME pairs), KORVA871 started in the background on the standard input
-# " LINE"; waits up to 20 s for the line "ready" (print it before entering). Sets $pid
+# " LINE"; waits for the line "ready" (print it before entering). Sets $pid
 # and $dir (the platform folder, where dump.pcx is written).
 modeller_start() {
   local name=$1 line=$2 ini=${3:-}
@@ -33,14 +33,9 @@ modeller_start() {
   sleep 0.5
 }
 
-# wait_line NAME LINE: up to 20 s for the line LINE in what the program printed.
-wait_line() {
-  for _ in $(seq 1 200); do
-    tr -d '\f' < "$work/$1.raw" 2>/dev/null | grep -a -q -x "$2" && return 0
-    sleep 0.1
-  done
-  fail "$1: no line $2"
-}
+# wait_line NAME LINE: the line LINE in what the program printed, waited for while it runs.
+wait_line() { wait_until "$pid" line_there "$@" || fail "$1: no line $2"; }
+line_there() { tr -d '\f' < "$work/$1.raw" 2>/dev/null | grep -a -q -x "$2"; }
 
 # key K...: keys through XTest (the window under the pointer has the focus).
 key() { xdotool key --delay 80 "$@" 2>/dev/null; sleep 0.4; }

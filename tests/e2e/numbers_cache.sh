@@ -6,6 +6,7 @@
 # Usage: numbers_cache.sh BUILD SRC
 source "$(dirname "$0")/e2e_lib.bash"
 e2e_begin "$@"
+unset KORVA871_NUMBER_CACHE
 
 # A build folder whose KORVA871 is the stand-in; everything else is the build's own
 # (the drive is a real copy: tests copy it and write to the copy).

@@ -33,17 +33,9 @@ saver_end() {
   tr -d '\f' < "$work/out.raw" | strip_echo | grep -a -q -x after || fail "$1: the language did not go on"
 }
 
-# window_of NAME GEOMETRY: up to 20 s for a visible window of that name and size.
-window_of() {
-  win=""
-  for _ in $(seq 200); do
-    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: $2" && win=$w
-    done
-    [ -n "$win" ] && return
-    sleep 0.1
-  done
-}
+# window_of NAME GEOMETRY: a shown window of that name and size (any when empty), waited
+# for while the program runs; $win empty, and its error output told, when none came.
+window_of() { find_window "^$1\$" "$2" "$pid" || cat "$work/err"; }
 
 # key_until_gone KEY: the key through XTest with the window focused, again until
 # the window is gone (at most three tries of 5 s).

@@ -94,20 +94,12 @@ start_program() {
   pid=$!
 }
 
-# wait_for NAME TEXT: up to 30 s for TEXT in the program's output; then its
+# wait_for NAME TEXT: TEXT in the program's output, waited for while it runs; then its
 # 1024x768 window in $win (empty, with a failure, when none came).
 wait_for() {
-  local w
   win=""
-  for _ in $(seq 1 300); do
-    grep -a -q -F "$2" "$work/$1.raw" 2>/dev/null && break
-    sleep 0.1
-  done
-  grep -a -q -F "$2" "$work/$1.raw" 2>/dev/null || { fail "$1: no $2"; return; }
-  for w in $(xdotool search --name '^KORVA871$' 2>/dev/null); do
-    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 1024x768' && win=$w
-  done
-  [ -n "$win" ] || fail "$1: no 1024x768 window"
+  wait_until "$pid" grep -a -q -F "$2" "$work/$1.raw" 2>/dev/null || { fail "$1: no $2"; return; }
+  find_window '^KORVA871$' 1024x768 "$pid" || fail "$1: no 1024x768 window"
 }
 
 # typeline TEXT: TEXT and Enter typed into the focused window.

@@ -26,7 +26,7 @@ start() {
   ( cd "$work" && KORVA871_C="$work/drive_c" KORVA871_SCREEN_DUMP="$work/$name.dump" \
       timeout 60 "$BUILD/KORVA871" < "$work/$name.in" > "$work/$name.raw" 2>"$work/$name.err" ) &
   pid=$!
-  find_new_window "$before"
+  find_new_window "$before" "$pid"
   [ -n "$win" ] || { echo "FAIL: $name: no 320x200 window"; fails=$((fails + 1)); }
   sleep 0.5
 }

@@ -3,7 +3,8 @@
 // processes under two different frames (simple stack pointer and cells, return stack
 // pointer and entries) and must give the same stacks and output under both, and leave
 // the frame as it found it or run the reset. Words whose result differs between two
-// runs under the same frame (clocks, waits) cannot be judged and are left out.
+// runs under the same frame (clocks) cannot be judged and are left out, as are words
+// that wait or end the process.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -149,9 +150,15 @@ TEST(LeanCall, LeanWordsCannotSeeTheirFrame) {
     int n = (int)i + 1;
     if (l.kind != 0 || !seen.insert(l.fn).second) continue;
     std::string a = run_in_child(n, frame_a, dir, id++);
-    if (a.empty() || a != run_in_child(n, frame_a, dir, id++)) continue;
     std::string b = run_in_child(n, frame_b, dir, id++);
-    if (b.empty()) continue;
+    if (a.empty() || b.empty()) continue;
+    if (a != b) {
+      // a difference counts when each frame gives its own result again
+      if (a != run_in_child(n, frame_a, dir, id++) || b != run_in_child(n, frame_b, dir, id++))
+        continue;
+    } else if (a != run_in_child(n, frame_a, dir, id++)) {
+      continue;
+    }
     judged++;
     EXPECT_EQ(a, b) << l.name << " gives another result under another frame";
     std::string fr = a.substr(0, a.find('\n'));

@@ -2,6 +2,7 @@
 // lies and what it is called, what a completed and an abandoned replacement leave, and
 // the targets that are refused.
 #include "dos/replacefile.h"
+#include "dos/command.h"
 #include "tests/fsize_limit.h"
 #include "tests/unit/dos_fixture.h"
 
@@ -48,6 +49,19 @@ TEST_F(ReplaceFile, TemporaryFileBesideTheTargetWithItsExtension) {
     EXPECT_TRUE(replace_end(&r, true));
     EXPECT_EQ(read_file(dir + "/.korva-taken" + k.ext), "user file");
   }
+}
+
+// COPY goes through the same temporary files: a user's file with a name a copy
+// could have used before stays as it is.
+TEST_F(ReplaceFile, CopyLeavesFilesOfTemporaryLookAlone) {
+  write_file(dir + "/A.TXT", "new");
+  write_file(dir + "/B.TXT", "old");
+  write_file(dir + "/B.TXT.korva-copy", "user file");
+  ASSERT_TRUE(change_dos_folder("C:\\YOURTEXT"));
+  EXPECT_EQ(dos_system("COPY A.TXT B.TXT"), 0);
+  EXPECT_EQ(read_file(dir + "/B.TXT"), "new");
+  EXPECT_EQ(read_file(dir + "/B.TXT.korva-copy"), "user file");
+  EXPECT_EQ(folder_names(dir), (std::vector<std::string>{"A.TXT", "B.TXT", "B.TXT.korva-copy"}));
 }
 
 // Completed: the new bytes in place, with the old file's permissions; abandoned or cut

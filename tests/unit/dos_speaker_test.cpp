@@ -1,6 +1,7 @@
 // The speaker keeps its tone whether or not a sound driver can play it, and never blocks.
 #include <gtest/gtest.h>
 #include "dos/speaker.h"
+#include <allegro.h>
 #include "tests/unit/fixture.h"
 
 #include <chrono>
@@ -35,4 +36,16 @@ TEST(DosSpeaker, TheToneWord) {
   }
   lang_clear();
   speaker_nosound();
+}
+
+// On the text screen the library runs for the speaker only while a tone sounds:
+// without a sound driver it goes again at once, and 0 ends it with the tone.
+TEST(DosSpeaker, TheLibraryStaysOnlyForASoundingTone) {
+  ASSERT_EQ(system_driver, nullptr);
+  speaker_sound(440);
+  EXPECT_EQ(speaker_tone(), 440);
+  EXPECT_EQ(system_driver != nullptr, speaker_sounding());
+  speaker_nosound();
+  EXPECT_FALSE(speaker_sounding());
+  EXPECT_EQ(system_driver, nullptr);
 }

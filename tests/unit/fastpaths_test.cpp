@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "core/arena.h"
-#include "core/korva.h"
+#include "core/texts.h"
 
 namespace {
 

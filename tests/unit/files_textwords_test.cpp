@@ -173,6 +173,7 @@ struct SaveCase {
   const char* target;                // the file replaced, in the working folder
   std::function<void()> save;        // pushes the operands and saves
   Texts failed;                      // the text stack after a failed save
+  rlim_t limit = 4096;               // the full disk's file size limit
 };
 
 // Every word that replaces a whole file, on a full disk (a file size limit): the old
@@ -198,6 +199,8 @@ TEST_F(FilesTest, FullDiskKeepsTheOldFile) {
       {"COPY", "out.txt", [] { put({num(dos_system("COPY BIG.TXT OUT.TXT"))}); }, {"1"}},
       {"COPY into a folder", "big.txt", [] { put({num(dos_system("COPY C:\\BIG.TXT C:\\MARLO\\MARLOVAN"))}); },
        {"1"}},
+      {"ECHO redirected", "out.txt", [] { put({num(dos_system("ECHO a line of forty characters, or more > OUT.TXT"))}); },
+       {"0"}, 16},
       {"lines written", "out.txt",
        [] {
          std::vector<std::string> lines(2000, "a line of text");
@@ -214,7 +217,7 @@ TEST_F(FilesTest, FullDiskKeepsTheOldFile) {
     const std::vector<std::string> names = folder_names(dir);
     lang_clear();
     {
-      FileSizeLimit full(4096);
+      FileSizeLimit full(k.limit);
       k.save();
     }
     EXPECT_EQ(texts(), k.failed) << k.why;

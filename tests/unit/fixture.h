@@ -9,8 +9,23 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "core/korva.h"
+// The tests drive the whole language: every core header.
 #include "core/arena.h"
+#include "core/compiler.h"
+#include "core/console_words.h"
+#include "core/dictionary.h"
+#include "core/dispatch.h"
+#include "core/display.h"
+#include "core/flow.h"
+#include "core/lineeditor.h"
+#include "core/main.h"
+#include "core/neighbours.h"
+#include "core/performer.h"
+#include "core/progfile.h"
+#include "core/reader.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/texts.h"
 #include "core/wordfuncs.h"
 #include "dos/console.h"
 
@@ -81,6 +96,21 @@ inline void check_case(const WordCase& c) {
   EXPECT_EQ(got, c.out) << c.name << " on " << ins;
   lang_clear();
 }
+
+// A case's test name: its name with every run of other characters than letters and
+// digits as one "_" (gtest allows no others), so the cases read as they are written.
+struct WordCaseName {
+  std::string operator()(const ::testing::TestParamInfo<WordCase>& info) const {
+    std::string out;
+    for (const char* p = info.param.name; *p; p++) {
+      bool keep = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+      if (keep) out += *p;
+      else if (!out.empty() && out.back() != '_') out += '_';
+    }
+    while (!out.empty() && out.back() == '_') out.pop_back();
+    return out.empty() ? "case" + std::to_string(info.index) : out;
+  }
+};
 
 inline void check_cases(const std::vector<WordCase>& cases) {
   for (const auto& c : cases) check_case(c);

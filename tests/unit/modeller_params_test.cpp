@@ -100,6 +100,8 @@ TEST(ModellerPush, PassesSetTheViewsCoordinatesOfQAndRunAtAFixedRate) {
   mesh_record* m = mesh_ensure_current();
   new_vertex(m, 10, 0, 0, 0);
   around_mouse_vtx[2] = 0;
+  // well into the clock's first period, where a beat counted from its origin comes early
+  wb_sleep_ms(12);
   const auto t0 = wb_now_us();
   float last = 10;
   for (int pass = 0; pass < 13; pass++) {

@@ -12,7 +12,7 @@
 #include <random>
 #include <cstring>
 #include <vector>
-#include "core/korva.h"
+#include "core/neighbours.h"
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "mesh/trifile.h"

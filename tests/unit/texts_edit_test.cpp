@@ -184,7 +184,7 @@ TEST_P(TextEditEdges, StackEffect) {
   check_case(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, TextEditEdges, ::testing::ValuesIn(edge_cases));
+INSTANTIATE_TEST_SUITE_P(Words, TextEditEdges, ::testing::ValuesIn(edge_cases), WordCaseName());
 
 class TextEdit : public ::testing::TestWithParam<WordCase> {};
 
@@ -192,7 +192,7 @@ TEST_P(TextEdit, StackEffect) {
   check_case(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, TextEdit, ::testing::ValuesIn(cases));
+INSTANTIATE_TEST_SUITE_P(Words, TextEdit, ::testing::ValuesIn(cases), WordCaseName());
 
 // Every word with too few texts leaves the stack as it was.
 TEST(TextEditMissing, NothingChanges) {

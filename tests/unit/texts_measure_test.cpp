@@ -37,7 +37,7 @@ TEST_P(TextMeasure, StackEffect) {
   check_case(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, TextMeasure, ::testing::ValuesIn(cases));
+INSTANTIATE_TEST_SUITE_P(Words, TextMeasure, ::testing::ValuesIn(cases), WordCaseName());
 
 TEST(TextMeasureCodes, LongTextLastCharacterDeepest) {
   lang_clear();
