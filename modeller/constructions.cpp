@@ -9,24 +9,21 @@
 #include "mesh/select.h"
 #include "modeller/current.h"
 #include "modeller/alerts.h"
-#include "modeller/counts.h"
-#include "modeller/dialog.h"
-#include "modeller/flatviews.h"
 #include "modeller/menus.h"
 #include "modeller/paramdialog.h"
 #include "modeller/undo.h"
-#include "modeller/view3d.h"
+#include "modeller/refresh.h"
 
 int divide_selected_p = 0;
 
 enum { DV_CHECK = 1, DV_ON = 2, DV_BACK = 3 };
 
 DIALOG divide_dialog[] = {
-    {d_box_proc, 0, 0, 240, 90, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-    {d_check_proc, 10, 30, 200, 12, 0, 1, 's', 0, 0, 0, PD_TEXT("apply only to Selected"), nullptr, nullptr},
-    {d_button_proc, 10, 60, 20, 20, 0, 255, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr},
-    {d_button_proc, 40, 60, 60, 20, 0, 255, 0, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+    PD_BOX(240, 90),
+    PD_CHECK(10, 30, 200, 12, "apply only to Selected", 's', 0, 0),
+    PD_ON(10, 60, 20),
+    PD_BACK(40, 60),
+    PD_END};
 
 int do_make_triangle() {
   if (!ananow) return 0;
@@ -36,17 +33,17 @@ int do_make_triangle() {
     if (screen) alert("Pls: Selected points", "already makes a shape", nullptr, "Ok", nullptr, 13, 0);
     return 0;
   }
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }
 
 int do_detach_selected() {
   if (!ananow) return 0;
   if (detach_selected(ananow) < 0) {
-    pd_alert_ok("MAX POINTS: 500.000", nullptr);
+    pd_alert_room_full(PD_ROOM_POINTS);
     return 0;
   }
-  pd_full_refresh();
+  refresh_full();
   pd_switch_move_selected();
   return 0;
 }
@@ -55,13 +52,13 @@ int do_extrude_selected() {
   if (!ananow) return 0;
   int32_t r = extrude_selected(ananow);
   if (r == -1) {
-    pd_alert_ok("MAX POINTS: 500.000", nullptr);
+    pd_alert_room_full(PD_ROOM_POINTS);
   } else if (r == -2) {
-    pd_alert_ok("MAX SHAPES: 500.000", nullptr);
+    pd_alert_room_full(PD_ROOM_SHAPES);
   } else if (r == -3) {
     pd_alert_ok("Pls attend: extrude", "needs selected boundary");
   } else {
-    pd_full_refresh();
+    refresh_full();
     pd_switch_move_selected();
   }
   return 0;
@@ -69,9 +66,9 @@ int do_extrude_selected() {
 
 static void divide_alert(int32_t r) {
   switch (r) {
-    case -1: pd_alert_ok("MAX SHAPES: 500.000", nullptr); break;
-    case -2: pd_alert_ok("MAX POINTS: 500.000", nullptr); break;
-    case -3: pd_alert_ok("MAX LINES: 1000000", nullptr); break;
+    case -1: pd_alert_room_full(PD_ROOM_SHAPES); break;
+    case -2: pd_alert_room_full(PD_ROOM_POINTS); break;
+    case -3: pd_alert_room_full(PD_ROOM_LINES); break;
     case -4: pd_alert_ok("Pls, needs more RAM for this", nullptr); break;
     default: pd_alert_ok("Try it in another way.", "Pls"); break;
   }
@@ -99,7 +96,7 @@ int do_divide() {
   if (4 * (int64_t)target->num_triangles >= target->max_triangles - 1) {
     waiting_done();
     delete_mesh(part);
-    pd_alert_ok("MAX SHAPES: 500.000", nullptr);
+    pd_alert_room_full(PD_ROOM_SHAPES);
     return 0;
   }
   int32_t r = divide_triangle_mesh(target);
@@ -114,14 +111,14 @@ int do_divide() {
     divide_alert(r);
     return 0;
   }
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }
 
 int do_reverse_selected() {
   if (!ananow) return 0;
   evert_selected(ananow);
-  pd_redraw_views();
+  refresh_views();
   return 0;
 }
 
@@ -130,17 +127,14 @@ int do_reflect_selected() {
   int r = do_menu(reflect_menu, mouse_x, mouse_y);
   if (r < 0 || r > 2) return 0;
   reflect_selected(ananow, r);
-  redraw_constructions();
-  showalllondon();
+  refresh_flat_3d();
   return 0;
 }
 
 int business_is_rejuvenation() {
   if (!ananow) return 0;
   mesh_new_empty(ananow);
-  update_numbers();
-  redraw_constructions();
-  showalltheitems();
-  modeller_draw_objects(MD_VIEW_3D);
+  refresh_counts_flat_menus();
+  refresh_3d_panel();
   return 0;
 }

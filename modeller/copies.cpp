@@ -7,9 +7,10 @@
 #include "modeller/alerts.h"
 #include "modeller/menus.h"
 #include "modeller/paramdialog.h"
+#include "modeller/refresh.h"
 
 static void copies_room_alert(int32_t r) {
-  pd_alert_ok(r == -1 ? "MAX POINTS: 500.000" : "MAX SHAPES: 500.000", nullptr);
+  pd_alert_room_full(r == -1 ? PD_ROOM_POINTS : PD_ROOM_SHAPES);
 }
 
 int do_make_copy_of_selected() {
@@ -30,7 +31,7 @@ static int copies_done(int32_t r) {
     copies_room_alert(r);
     return 0;
   }
-  pd_full_refresh();
+  refresh_full();
   pd_switch_move_selected();
   return 0;
 }

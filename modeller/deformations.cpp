@@ -11,6 +11,7 @@
 #include "mesh/current.h"
 #include "modeller/paramdialog.h"
 #include "modeller/undo.h"
+#include "modeller/refresh.h"
 
 float around_point[3] = {0, 0, 0};
 float around_point_c = 1.0f, around_point_expmult = 0.001f, around_point_gauss_exp = 2.0f;
@@ -45,21 +46,17 @@ char bendpoint1xstring[pd_edit_size], bendpoint1ystring[pd_edit_size],
 char wavescalestring[80], ripplescalestring[80], twistanglestring[80], bendanglestring[80],
     perturbingstring[80];
 
-// Object rows.
-#define DF_BOX(w, h) {d_box_proc, 0, 0, w, h, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr}
-#define DF_LABEL(x, y, s) {d_text_proc, x, y, 8 * (int)(sizeof s - 1), 8, 0, 1, 0, 0, 0, 0, PD_TEXT(s), nullptr, nullptr}
-#define DF_EDIT(x, y, buf) {d_edit_proc, x, y, 64, 10, 0, 1, 0, 0, 8, 0, buf, nullptr, nullptr}
-#define DF_SLIDER(dlg, cb) {d_slider_proc, 10, 32, 120, 10, 0, 1, 0, 0, 99, 0, nullptr, (void*)cb, dlg}
-#define DF_VALUE(buf) {d_text_proc, 70, 44, 60, 10, 0, 1, 0, 0, 0, 0, buf, nullptr, nullptr}
-#define DF_CHECK(x, y, s, key) {d_check_proc, x, y, 8 * (int)(sizeof s - 1) + 20, 12, 0, 1, key, 0, 1, 0, PD_TEXT(s), nullptr, nullptr}
-#define DF_ON(x, y) {d_button_proc, x, y, 30, 20, 0, 255, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr}
-#define DF_BACK(x, y) {d_button_proc, x, y, 60, 20, 0, 255, 0, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr}
-#define DF_END {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}
+// The deformation dialogs' own layout of the shared rows.
+#define DF_EDIT(x, y, buf) PD_EDIT(x, y, 64, 10, 1, 8, buf)
+#define DF_SLIDER(dlg, cb) PD_SLIDER(10, 32, 120, dlg, cb)
+#define DF_VALUE(buf) PD_VALUE(70, 44, buf)
+#define DF_CHECK(x, y, s, key) PD_CHECK(x, y, 8 * (int)(sizeof s - 1) + 20, 12, s, key, 0, 1)
+#define DF_ON(x, y) PD_ON(x, y, 30)
 // Three rows of the X, Y and Z labels and edit fields.
 #define DF_ROW0 80
 #define DF_ROW1 96
 #define DF_ROW2 112
-#define DF_XYZ_LABELS DF_LABEL(10, DF_ROW0, "X:"), DF_LABEL(10, DF_ROW1, "Y:"), DF_LABEL(10, DF_ROW2, "Z:")
+#define DF_XYZ_LABELS PD_LABEL(10, DF_ROW0, "X:"), PD_LABEL(10, DF_ROW1, "Y:"), PD_LABEL(10, DF_ROW2, "Z:")
 #define DF_COLUMN(x, a, b, c) DF_EDIT(x, DF_ROW0, a), DF_EDIT(x, DF_ROW1, b), DF_EDIT(x, DF_ROW2, c)
 
 enum {
@@ -67,109 +64,109 @@ enum {
   AP_B = 14, AP_SEL = 15, AP_ON = 16, AP_BACK = 17
 };
 DIALOG around_point_dialog[] = {
-    DF_BOX(260, 220),
-    DF_LABEL(10, 10, "X -> X+c(X-P)e^(-a|X-P|^b)"),
+    PD_BOX(260, 220),
+    PD_LABEL(10, 10, "X -> X+c(X-P)e^(-a|X-P|^b)"),
     DF_XYZ_LABELS,
-    DF_LABEL(30, 66, "point"),
+    PD_LABEL(30, 66, "point"),
     DF_COLUMN(30, aroundpointxstring, aroundpointystring, aroundpointzstring),
-    DF_LABEL(120, DF_ROW0, "c"),
+    PD_LABEL(120, DF_ROW0, "c"),
     DF_EDIT(140, DF_ROW0, aroundpointcstring),
-    DF_LABEL(120, DF_ROW1, "a"),
+    PD_LABEL(120, DF_ROW1, "a"),
     DF_EDIT(140, DF_ROW1, aroundpointexpmultstring),
-    DF_LABEL(120, DF_ROW2, "b"),
+    PD_LABEL(120, DF_ROW2, "b"),
     DF_EDIT(140, DF_ROW2, aroundpointgexpstring),
     DF_CHECK(10, 150, "only Selected", 's'),
     DF_ON(10, 185),
-    DF_BACK(60, 185),
-    DF_END};
+    PD_BACK(60, 185),
+    PD_END};
 
 enum { PT_SLIDER = 2, PT_VALUE = 3, PT_SEL = 4, PT_ON = 5, PT_BACK = 6 };
 DIALOG perturb_dialog[] = {
-    DF_BOX(150, 130),
-    DF_LABEL(10, 22, "Roughening:"),
+    PD_BOX(150, 130),
+    PD_LABEL(10, 22, "Roughening:"),
     DF_SLIDER(perturb_dialog, perturbingslidercallback),
     DF_VALUE(perturbingstring),
     DF_CHECK(10, 70, "only Selected", 's'),
     DF_ON(10, 100),
-    DF_BACK(50, 100),
-    DF_END};
+    PD_BACK(50, 100),
+    PD_END};
 
 enum { WV_SLIDER = 2, WV_VALUE = 3, WV_FREQ = 5, WV_PHASE = 7, WV_SEL = 8, WV_ON = 9, WV_BACK = 10 };
 DIALOG wave_dialog[] = {
-    DF_BOX(260, 220),
-    DF_LABEL(10, 22, "Amount:"),
+    PD_BOX(260, 220),
+    PD_LABEL(10, 22, "Amount:"),
     DF_SLIDER(wave_dialog, wavescaleslidercallback),
     DF_VALUE(wavescalestring),
-    DF_LABEL(10, DF_ROW0, "Freq"),
+    PD_LABEL(10, DF_ROW0, "Freq"),
     DF_EDIT(60, DF_ROW0, wavefrequencystring),
-    DF_LABEL(10, DF_ROW1, "Phase"),
+    PD_LABEL(10, DF_ROW1, "Phase"),
     DF_EDIT(60, DF_ROW1, wavephasestring),
     DF_CHECK(10, 150, "only Selected", 's'),
     DF_ON(10, 185),
-    DF_BACK(60, 185),
-    DF_END};
+    PD_BACK(60, 185),
+    PD_END};
 
 enum {
   RP_SLIDER = 2, RP_VALUE = 3, RP_X = 8, RP_Y = 9, RP_Z = 10, RP_FREQ = 12, RP_PHASE = 14,
   RP_SEL = 15, RP_ON = 16, RP_BACK = 17
 };
 DIALOG ripple_dialog[] = {
-    DF_BOX(260, 220),
-    DF_LABEL(10, 22, "Amount:"),
+    PD_BOX(260, 220),
+    PD_LABEL(10, 22, "Amount:"),
     DF_SLIDER(ripple_dialog, ripplescaleslidercallback),
     DF_VALUE(ripplescalestring),
     DF_XYZ_LABELS,
-    DF_LABEL(30, 66, "Axis"),
+    PD_LABEL(30, 66, "Axis"),
     DF_COLUMN(30, rippleaxisxstring, rippleaxisystring, rippleaxiszstring),
-    DF_LABEL(110, DF_ROW0, "Freq"),
+    PD_LABEL(110, DF_ROW0, "Freq"),
     DF_EDIT(160, DF_ROW0, ripplefrequencystring),
-    DF_LABEL(110, DF_ROW1, "Phase"),
+    PD_LABEL(110, DF_ROW1, "Phase"),
     DF_EDIT(160, DF_ROW1, ripplephasestring),
     DF_CHECK(10, 150, "only Selected", 's'),
     DF_ON(10, 185),
-    DF_BACK(60, 185),
-    DF_END};
+    PD_BACK(60, 185),
+    PD_END};
 
 enum {
   TW_SLIDER = 2, TW_VALUE = 3, TW_CX = 8, TW_CY = 9, TW_CZ = 10, TW_ABOUT = 11, TW_AX = 13,
   TW_AY = 14, TW_AZ = 15, TW_SEL = 16, TW_ON = 17, TW_BACK = 18
 };
 DIALOG twist_dialog[] = {
-    DF_BOX(260, 220),
-    DF_LABEL(10, 22, "Angle:"),
+    PD_BOX(260, 220),
+    PD_LABEL(10, 22, "Angle:"),
     DF_SLIDER(twist_dialog, twistangleslidercallback),
     DF_VALUE(twistanglestring),
     DF_XYZ_LABELS,
-    DF_LABEL(30, 66, "Center"),
+    PD_LABEL(30, 66, "Center"),
     DF_COLUMN(30, twistcenterxstring, twistcenterystring, twistcenterzstring),
     DF_CHECK(10, 135, "about Axis", 'a'),
-    DF_LABEL(120, 66, "Axis"),
+    PD_LABEL(120, 66, "Axis"),
     DF_COLUMN(120, twistaxisxstring, twistaxisystring, twistaxiszstring),
     DF_CHECK(10, 155, "only Selected", 's'),
     DF_ON(10, 185),
-    DF_BACK(60, 185),
-    DF_END};
+    PD_BACK(60, 185),
+    PD_END};
 
 enum {
   BD_SLIDER = 2, BD_VALUE = 3, BD_P1 = 8, BD_P2 = 12, BD_D = 16, BD_SEL = 19, BD_ON = 20,
   BD_BACK = 21
 };
 DIALOG bend_dialog[] = {
-    DF_BOX(260, 220),
-    DF_LABEL(10, 22, "Angle:"),
+    PD_BOX(260, 220),
+    PD_LABEL(10, 22, "Angle:"),
     DF_SLIDER(bend_dialog, bendangleslidercallback),
     DF_VALUE(bendanglestring),
     DF_XYZ_LABELS,
-    DF_LABEL(30, 66, "Point 1"),
+    PD_LABEL(30, 66, "Point 1"),
     DF_COLUMN(30, bendpoint1xstring, bendpoint1ystring, bendpoint1zstring),
-    DF_LABEL(100, 66, "Point 2"),
+    PD_LABEL(100, 66, "Point 2"),
     DF_COLUMN(100, bendpoint2xstring, bendpoint2ystring, bendpoint2zstring),
-    DF_LABEL(170, 66, "Direction"),
+    PD_LABEL(170, 66, "Direction"),
     DF_COLUMN(170, benddirectionxstring, benddirectionystring, benddirectionzstring),
     DF_CHECK(10, 150, "only Selected", 's'),
     DF_ON(10, 185),
-    DF_BACK(60, 185),
-    DF_END};
+    PD_BACK(60, 185),
+    PD_END};
 
 // ---- edit texts ----
 
@@ -328,7 +325,7 @@ int do_around_point() {
   save_undo();
   around_point_mesh(ananow, around_point, around_point_c, around_point_expmult,
                     around_point_gauss_exp, aroundpoint_selected_p);
-  pd_redraw_views();
+  refresh_views();
   return 0;
 }
 
@@ -348,7 +345,7 @@ int do_perturb() {
   } else {
     perturb_mesh(ananow, perturbing, -1);
   }
-  pd_redraw_views();
+  refresh_views();
   return 0;
 }
 
@@ -356,7 +353,7 @@ int do_wave() {
   if (!ananow || !do_wave_dialog()) return 0;
   save_undo();
   wave_mesh(ananow, wave_scale, wave_frequency, wave_phase, wave_selected_p);
-  pd_redraw_views();
+  refresh_views();
   return 0;
 }
 
@@ -365,7 +362,7 @@ int do_ripples() {
   if (ripple_axis[0] == 0.0f && ripple_axis[1] == 0.0f && ripple_axis[2] == 0.0f) return 0;
   save_undo();
   ripple_mesh(ananow, ripple_scale, ripple_axis, ripple_frequency, ripple_phase, ripple_selected_p);
-  pd_redraw_views();
+  refresh_views();
   return 0;
 }
 
@@ -374,7 +371,7 @@ int do_twist() {
   if (twist_angle == 0.0f) return 0;
   save_undo();
   twist_mesh(ananow, twist_angle, twist_center, twist_axis, twist_about_axis_p, twist_selected_p);
-  pd_redraw_views();
+  refresh_views();
   return 0;
 }
 
@@ -384,6 +381,6 @@ int do_bend() {
   if (!bend_prepare(bend_point1, bend_point2, bend_direction, n, &length)) return 0;
   save_undo();
   bend_mesh(ananow, bend_angle, bend_point1, n, length, bend_selected_p);
-  pd_redraw_views();
+  refresh_views();
   return 0;
 }

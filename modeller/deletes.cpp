@@ -8,9 +8,9 @@
 #include "mesh/select.h"
 #include "mesh/current.h"
 #include "modeller/alerts.h"
-#include "modeller/counts.h"
 #include "modeller/paramdialog.h"
 #include "modeller/undo.h"
+#include "modeller/refresh.h"
 
 float coincident_epsilon = 0.0f;
 int meld_coincident_selected_p = 0;
@@ -19,15 +19,14 @@ char coincidentepsilonstring[80];
 enum { MC_SLIDER = 2, MC_VALUE = 3, MC_CHECK = 4, MC_ON = 5, MC_BACK = 6 };
 
 DIALOG meld_coincident_dialog[] = {
-    {d_box_proc, 0, 0, 180, 130, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-    {d_text_proc, 10, 22, 64, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("epsilon:"), nullptr, nullptr},
-    {d_slider_proc, 10, 32, 110, 10, 0, 1, 0, 0, 99, 0, nullptr, (void*)coincidentepilonslidercallback,
-     meld_coincident_dialog},
-    {d_text_proc, 70, 44, 60, 10, 0, 1, 0, 0, 0, 0, coincidentepsilonstring, nullptr, nullptr},
-    {d_check_proc, 10, 70, 170, 12, 0, 1, 's', 0, 0, 0, PD_TEXT("only to Selected"), nullptr, nullptr},
-    {d_button_proc, 10, 100, 20, 20, 0, 255, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr},
-    {d_button_proc, 40, 100, 60, 20, 0, 255, 0, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+    PD_BOX(180, 130),
+    PD_LABEL(10, 22, "epsilon:"),
+    PD_SLIDER(10, 32, 110, meld_coincident_dialog, coincidentepilonslidercallback),
+    PD_VALUE(70, 44, coincidentepsilonstring),
+    PD_CHECK(10, 70, 170, 12, "only to Selected", 's', 0, 0),
+    PD_ON(10, 100, 20),
+    PD_BACK(40, 100),
+    PD_END};
 
 int coincidentepilonslidercallback(void* dp3, int d2) {
   coincident_epsilon = (float)(d2 * 0.10101010101010102);
@@ -42,7 +41,7 @@ int do_delete_triangle() {
     pd_alert_ok("Pls, selected points", "not a shape");
     return 0;
   }
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }
 
@@ -51,7 +50,7 @@ int do_delete_selected_triangles() {
   waiting_call();
   delete_selected_triangles(ananow);
   waiting_done();
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }
 
@@ -60,14 +59,14 @@ int do_delete_selected() {
   waiting_call();
   delete_selected_vertices(ananow);
   waiting_done();
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }
 
 int do_cleanup_loose_vertices() {
   if (!ananow) return 0;
   cleanup_loose_vertices(ananow);
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }
 
@@ -76,7 +75,7 @@ int do_meld_selected() {
   waiting_call();
   meld_selected(ananow);
   waiting_done();
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }
 
@@ -105,7 +104,7 @@ int do_meld_coincident() {
   else
     meld_all_coincident_vertices(ananow, coincident_epsilon, deletes_esc_poll);
   waiting_done();
-  update_numbers();
-  pd_redraw_views();
+  refresh_counts();
+  refresh_views();
   return 0;
 }

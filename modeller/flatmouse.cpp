@@ -18,8 +18,8 @@
 #include "modeller/menus.h"
 #include "modeller/pull.h"
 #include "modeller/setup.h"
-#include "modeller/view3d.h"
 #include "modeller/wordbridge.h"
+#include "modeller/refresh.h"
 
 void set_mouse_mode_flat(int mode) {
   mouse_mode_flat = mode;
@@ -52,24 +52,6 @@ struct pacer {
     next = (next > now - period ? next : now) + period;
   }
 };
-
-void refresh_counts_flat_menus() {
-  update_numbers();
-  redraw_constructions();
-  showalltheitems();
-}
-
-void refresh_flat_3d() {
-  redraw_constructions();
-  showalllondon();
-}
-
-void refresh_all() {
-  update_numbers();
-  redraw_constructions();
-  showalllondon();
-  showalltheitems();
-}
 
 // The axis lock of a drag: 0 open, 1 horizontal, 2 vertical.
 struct axis_lock {

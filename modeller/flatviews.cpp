@@ -10,6 +10,7 @@
 #include "modeller/dialog.h"
 #include "modeller/setup.h"
 #include "modeller/viewmath.h"
+#include "platform/drawing.h"
 
 static const int edge_colour = 255, vertex_colour = 1, selected_colour = 2, mark_colour = 4;
 // Ends within this distance of the bitmap go to the line primitive as they are.

@@ -10,7 +10,6 @@
 #include "modeller/orientation.h"
 #include "modeller/snap.h"
 #include "modeller/deformations.h"
-#include "modeller/reduction.h"
 #include "modeller/subdivision.h"
 #include "modeller/pull.h"
 

@@ -12,10 +12,9 @@
 #include "mesh/trifile.h"
 #include "mesh/current.h"
 #include "modeller/alerts.h"
-#include "modeller/paramdialog.h"
 #include "modeller/setup.h"
-#include "modeller/view3d.h"
 #include "modeller/wordbridge.h"
+#include "modeller/refresh.h"
 #include "platform/folders.h"
 
 char lovelypathways[512] = "C:\\YOURTEXT\\";
@@ -55,10 +54,10 @@ int load_tri() {
   }
   select_clear();
   for (int32_t v = start; v < m->num_vertices; v++) add_to_selected(v, 0);
-  pd_full_refresh();
+  refresh_full();
   if (bigactualsales) {
     for (float& a : m->r) a += 0.01f;
-    showalllondon();
+    refresh_3d();
   }
   return 0;
 }
@@ -124,6 +123,6 @@ int do_get_undo() {
   waiting_done();
   if (r == -5) files_alert("???mesh", nullptr, "ON");
   else if (r < 0) files_alert("???mesh size", nullptr, "ON");
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }

@@ -3,13 +3,13 @@
 #include "mesh/edges.h"
 #include "mesh/current.h"
 #include "modeller/alerts.h"
-#include "modeller/dialog.h"
+#include "modeller/refresh.h"
 
 int do_try_orient() {
   mesh_record* m = mesh_ensure_current();
   waiting_call();
   try_orient(m);
   waiting_done();
-  modeller_draw_objects(MD_VIEW_3D);
+  refresh_3d_panel();
   return 0;
 }

@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "modeller/counts.h"
-#include "modeller/dialog.h"
-#include "modeller/flatviews.h"
 #include "modeller/menus.h"
 #include "modeller/setup.h"
 #include "platform/dialogplay.h"
@@ -57,15 +54,10 @@ void pd_alert_ok(const char* line1, const char* line2) {
   alert(line1, line2, nullptr, "ok", nullptr, 13, 0);
 }
 
-void pd_redraw_views() {
-  redraw_constructions();
-  modeller_draw_objects(MD_VIEW_3D);
-}
-
-void pd_full_refresh() {
-  update_numbers();
-  pd_redraw_views();
-  showalltheitems();
+void pd_alert_room_full(pd_room what) {
+  static const char* const lines[] = {"MAX POINTS: 500.000", "MAX SHAPES: 500.000", "MAX LINES: 1000000",
+                                      "MAX LINES: 1.000.000"};
+  pd_alert_ok(lines[what], nullptr);
 }
 
 void pd_switch_move_selected() {

@@ -41,21 +41,21 @@ DIALOG poly_dialog[] = {
     {clearcycle_button_proc, 0, 60, 100, 20, 0, 1, 'c', D_EXIT, 0, 0, PD_TEXT("clear Cycle"), nullptr, nullptr},
     {d_textbox_proc, 0, 110, 100, 24, 0, 180, 0, 0, 0, 0, polymousetxt, nullptr, nullptr},
     {d_check_proc, 0, 0, 150, 16, 0, 180, 's', D_SELECTED, 0, 0, PD_TEXT("reScale output"), nullptr, nullptr},
-    {d_button_proc, 0, 0, 100, 20, 0, 1, 't', D_EXIT, 0, 0, PD_TEXT("Triangulate"), nullptr, nullptr},
+    PD_BUTTON(0, 0, 100, 1, 't', "Triangulate"),
     {lathepoly_button_proc, 0, 0, 90, 20, 0, 1, 'l', D_EXIT, 0, 0, PD_TEXT("Lathe"), nullptr, nullptr},
-    {d_button_proc, 0, 0, 90, 20, 0, 1, 'l', D_EXIT, 0, 0, PD_TEXT("Pipe"), nullptr, nullptr},
-    {d_button_proc, 0, 0, 60, 20, 0, 1, 27, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+    PD_BUTTON(0, 0, 90, 1, 'l', "Pipe"),
+    PD_BUTTON(0, 0, 60, 1, 27, "BACK"),
+    PD_END};
 
 enum { LD_EDIT = 2, LD_ON = 3, LD_BACK = 4 };
 
 DIALOG lathe_dialog[] = {
     {d_box_proc, 20, 20, 150, 130, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-    {d_text_proc, 30, 40, 120, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("Lathe segments:"), nullptr, nullptr},
-    {d_edit_proc, 30, 60, 50, 20, 0, 255, 0, 0, 5, 0, lathe_segments_string, nullptr, nullptr},
-    {d_button_proc, 30, 120, 60, 20, 0, 200, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr},
-    {d_button_proc, 100, 120, 60, 20, 0, 200, 27, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+    PD_LABEL(30, 40, "Lathe segments:"),
+    PD_EDIT(30, 60, 50, 20, 255, 5, lathe_segments_string),
+    PD_BUTTON(30, 120, 60, 200, 13, "ON"),
+    PD_BUTTON(100, 120, 60, 200, 27, "BACK"),
+    PD_END};
 
 void set_polygon_dialog_sizes(int w, int h) {
   POLYVIEW_WIDTH = w;
@@ -170,8 +170,8 @@ static int lathepoly_button_proc(int msg, DIALOG* d, int c) {
 // The alert for a refusal of lathe_poly or init_poly_pipe (-1 points, -2 shapes) and of
 // triangulate_poly (-4, -5).
 static void room_alert(int32_t r) {
-  if (r == -1 || r == -4) pd_alert_ok("MAX POINTS: 500.000", nullptr);
-  else if (r == -2 || r == -5) pd_alert_ok("MAX SHAPES: 500.000", nullptr);
+  if (r == -1 || r == -4) pd_alert_room_full(PD_ROOM_POINTS);
+  else if (r == -2 || r == -5) pd_alert_room_full(PD_ROOM_SHAPES);
 }
 
 int do_poly_dialog() {

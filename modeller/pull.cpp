@@ -21,15 +21,15 @@ char maxnedgestring[80];
 enum { PL_SLIDER = 2, PL_VALUE = 3, PL_EDGES = 5, PL_ON = 6, PL_BACK = 7 };
 
 DIALOG pull_dialog[] = {
-    {d_box_proc, 0, 0, 200, 150, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-    {d_text_proc, 10, 22, 152, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("Pull fall-off rate:"), nullptr, nullptr},
-    {d_slider_proc, 10, 32, 120, 10, 0, 1, 0, 0, 99, 0, nullptr, (void*)pullaslidercallback, pull_dialog},
-    {d_text_proc, 70, 44, 60, 10, 0, 1, 0, 0, 0, 0, pullastring, nullptr, nullptr},
-    {d_text_proc, 10, 72, 72, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("Max edges"), nullptr, nullptr},
-    {d_edit_proc, 100, 70, 40, 10, 0, 1, 0, 0, 4, 0, maxnedgestring, nullptr, nullptr},
-    {d_button_proc, 10, 120, 30, 20, 0, 255, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr},
-    {d_button_proc, 50, 120, 60, 20, 0, 255, 0, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+    PD_BOX(200, 150),
+    PD_LABEL(10, 22, "Pull fall-off rate:"),
+    PD_SLIDER(10, 32, 120, pull_dialog, pullaslidercallback),
+    PD_VALUE(70, 44, pullastring),
+    PD_LABEL(10, 72, "Max edges"),
+    PD_EDIT(100, 70, 40, 10, 1, 4, maxnedgestring),
+    PD_ON(10, 120, 30),
+    PD_BACK(50, 120),
+    PD_END};
 
 int pullaslidercallback(void* dp3, int d2) {
   pull_a = (float)(d2 * 1.0101010101010101e-05);

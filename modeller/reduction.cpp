@@ -4,12 +4,12 @@
 #include "mesh/reduce.h"
 #include "mesh/select.h"
 #include "mesh/current.h"
-#include "modeller/paramdialog.h"
+#include "modeller/refresh.h"
 
 int do_reduce_one() {
   if (!ananow) return 0;
   ProgressiveMesh(ananow);
   select_clear();  // vertex indices changed
-  pd_full_refresh();
+  refresh_full();
   return 0;
 }

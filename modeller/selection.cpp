@@ -5,32 +5,25 @@
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "modeller/current.h"
-#include "modeller/counts.h"
-#include "modeller/flatviews.h"
+#include "modeller/refresh.h"
 
 // Counts, flat views and the Edit menu's states.
-static void selection_refresh() {
-  update_numbers();
-  redraw_constructions();
-  showalltheitems();
-}
-
 int do_select_all() {
   select_all_vertices(mesh_ensure_current());
-  selection_refresh();
+  refresh_counts_flat_menus();
   return 0;
 }
 
 int do_unselect_all() {
   mesh_ensure_current();
   select_clear();
-  selection_refresh();
+  refresh_counts_flat_menus();
   return 0;
 }
 
 int do_invert_selection() {
   select_invert(mesh_ensure_current());
-  selection_refresh();
+  refresh_counts_flat_menus();
   return 0;
 }
 
@@ -39,20 +32,20 @@ int tabbedshiftselected() {
   mesh_record* m = mesh_ensure_current();
   if (num_selected == 0) return 0;
   select_step(m, (key_shifts & KB_SHIFT_FLAG) ? 1 : 0);
-  redraw_constructions();
+  refresh_flat();
   return 0;
 }
 
 int do_mark_selected() {
   mesh_ensure_current();
   mark_selected(1, '|');
-  redraw_constructions();
+  refresh_flat();
   return 0;
 }
 
 int do_unmark_selected() {
   mesh_ensure_current();
   mark_selected(~1, '&');
-  redraw_constructions();
+  refresh_flat();
   return 0;
 }

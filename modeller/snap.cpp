@@ -6,6 +6,7 @@
 #include "mesh/snap.h"
 #include "mesh/current.h"
 #include "modeller/paramdialog.h"
+#include "modeller/refresh.h"
 
 float snapval = 10.0f;
 int32_t snapx_p = 1, snapy_p = 1, snapz_p = 1;
@@ -15,17 +16,17 @@ char snapvalstring[80];
 enum { SN_SLIDER = 2, SN_VALUE = 3, SN_X = 4, SN_Y = 5, SN_Z = 6, SN_SEL = 7, SN_ON = 8, SN_BACK = 9 };
 
 DIALOG snap_dialog[] = {
-    {d_box_proc, 0, 0, 180, 150, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-    {d_text_proc, 10, 22, 128, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("Snap to nearest:"), nullptr, nullptr},
-    {d_slider_proc, 10, 32, 120, 10, 0, 1, 0, 0, 99, 0, nullptr, (void*)snapvalslidercallback, snap_dialog},
-    {d_text_proc, 70, 44, 60, 10, 0, 1, 0, 0, 0, 0, snapvalstring, nullptr, nullptr},
-    {d_check_proc, 10, 64, 30, 10, 0, 1, 'x', D_SELECTED, 0, 0, PD_TEXT("X"), nullptr, nullptr},
-    {d_check_proc, 50, 64, 30, 10, 0, 1, 'y', D_SELECTED, 0, 0, PD_TEXT("Y"), nullptr, nullptr},
-    {d_check_proc, 90, 64, 30, 10, 0, 1, 'z', D_SELECTED, 0, 0, PD_TEXT("Z"), nullptr, nullptr},
-    {d_check_proc, 10, 90, 170, 12, 0, 1, 's', 0, 0, 0, PD_TEXT("snap only Selected"), nullptr, nullptr},
-    {d_button_proc, 10, 120, 20, 20, 0, 255, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr},
-    {d_button_proc, 40, 120, 60, 20, 0, 255, 0, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+    PD_BOX(180, 150),
+    PD_LABEL(10, 22, "Snap to nearest:"),
+    PD_SLIDER(10, 32, 120, snap_dialog, snapvalslidercallback),
+    PD_VALUE(70, 44, snapvalstring),
+    PD_CHECK(10, 64, 30, 10, "X", 'x', D_SELECTED, 0),
+    PD_CHECK(50, 64, 30, 10, "Y", 'y', D_SELECTED, 0),
+    PD_CHECK(90, 64, 30, 10, "Z", 'z', D_SELECTED, 0),
+    PD_CHECK(10, 90, 170, 12, "snap only Selected", 's', 0, 0),
+    PD_ON(10, 120, 20),
+    PD_BACK(40, 120),
+    PD_END};
 
 int snapvalslidercallback(void* dp3, int d2) {
   snapval = (float)(d2 * 50.0 / snap_dialog[SN_SLIDER].d1);
@@ -51,6 +52,6 @@ int do_snap() {
   snapy_p = pd_ticked(&snap_dialog[SN_Y]);
   snapz_p = pd_ticked(&snap_dialog[SN_Z]);
   snap_mesh(ananow, snapval, snapx_p, snapy_p, snapz_p, snap_selected_p);
-  pd_redraw_views();
+  refresh_views();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "modeller/alerts.h"
 #include "modeller/paramdialog.h"
 #include "modeller/undo.h"
+#include "modeller/refresh.h"
 
 float smoothing = 1.0f;
 int32_t smoothingavg = 0;
@@ -18,18 +19,15 @@ char smoothingstring[80];
 
 enum { SM_SLIDER = 2, SM_VALUE = 3, SM_AVG = 4, SM_SEL = 5, SM_ON = 6, SM_BACK = 7 };
 DIALOG smoothing_dialog[] = {
-    {d_box_proc, 0, 0, 300, 150, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-    {d_text_proc, 10, 12, 80, 8, 0, 1, 0, 0, 0, 0, PD_TEXT("smoothing:"), nullptr, nullptr},
-    {d_slider_proc, 10, 28, 160, 10, 0, 1, 0, 0, 99, 0, nullptr, (void*)smoothingslidercallback,
-     smoothing_dialog},
-    {d_text_proc, 180, 28, 60, 10, 0, 1, 0, 0, 0, 0, smoothingstring, nullptr, nullptr},
-    {d_check_proc, 10, 52, 200, 12, 0, 1, 'a', 0, 1, 0, PD_TEXT("Average between marked"), nullptr,
-     nullptr},
-    {d_check_proc, 10, 72, 280, 12, 0, 1, 's', 0, 1, 0,
-     PD_TEXT("apply only to Selected component"), nullptr, nullptr},
-    {d_button_proc, 10, 115, 30, 20, 0, 255, 13, D_EXIT, 0, 0, PD_TEXT("ON"), nullptr, nullptr},
-    {d_button_proc, 60, 115, 60, 20, 0, 255, 0, D_EXIT, 0, 0, PD_TEXT("BACK"), nullptr, nullptr},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
+    PD_BOX(300, 150),
+    PD_LABEL(10, 12, "smoothing:"),
+    PD_SLIDER(10, 28, 160, smoothing_dialog, smoothingslidercallback),
+    PD_VALUE(180, 28, smoothingstring),
+    PD_CHECK(10, 52, 200, 12, "Average between marked", 'a', 0, 1),
+    PD_CHECK(10, 72, 280, 12, "apply only to Selected component", 's', 0, 1),
+    PD_ON(10, 115, 30),
+    PD_BACK(60, 115),
+    PD_END};
 
 int smoothingslidercallback(void* dp3, int d2) {
   smoothing = d2 * 0.030303031f;
@@ -53,8 +51,7 @@ int do_smoothing_dialog() {
 
 static void smoothing_room_alert(int32_t r) {
   if (r == -4) reqfree2();
-  pd_alert_ok(r == -1 ? "MAX SHAPES: 500.000" : r == -2 ? "MAX POINTS: 500.000" : "MAX LINES: 1.000.000",
-              nullptr);
+  pd_alert_room_full(r == -1 ? PD_ROOM_SHAPES : r == -2 ? PD_ROOM_POINTS : PD_ROOM_LINES_SMOOTHING);
 }
 
 static int smoothing_confirm_alert() {
@@ -85,9 +82,9 @@ int smoothsubdivide_run() {
   if (r > 0) {
     if (smooth_selected_p) {
       int32_t put = subdivide_replace_selected(ananow, target, k);
-      if (put < 0) pd_alert_ok(put == -1 ? "MAX POINTS: 500.000" : "MAX SHAPES: 500.000", nullptr);
+      if (put < 0) pd_alert_room_full(put == -1 ? PD_ROOM_POINTS : PD_ROOM_SHAPES);
     }
-    pd_full_refresh();
+    refresh_full();
   }
   if (smooth_selected_p) delete_mesh(target);
   return 0;

@@ -10,6 +10,7 @@
 #include "modeller/menus.h"
 #include "modeller/setup.h"
 #include "modeller/viewmath.h"
+#include "platform/drawing.h"
 #include "modeller/wordbridge.h"
 
 float light_pos[3] = {800.0f, -800.0f, -800.0f};

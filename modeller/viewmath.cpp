@@ -74,28 +74,3 @@ void depth_order(const float* keys, int32_t n, int32_t* order) {
   }
   if (src != order) memcpy(order, src, sizeof(int32_t) * m);
 }
-
-bool clip_segment(double* x0, double* y0, double* x1, double* y1, double lo, double hi) {
-  double t0 = 0.0, t1 = 1.0;
-  double dx = *x1 - *x0, dy = *y1 - *y0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {*x0 - lo, hi - *x0, *y0 - lo, hi - *y0};
-  for (int i = 0; i < 4; i++) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-    } else {
-      double r = q[i] / p[i];
-      if (p[i] < 0.0) {
-        if (r > t1) return false;
-        if (r > t0) t0 = r;
-      } else {
-        if (r < t0) return false;
-        if (r < t1) t1 = r;
-      }
-    }
-  }
-  double ax = *x0 + t0 * dx, ay = *y0 + t0 * dy;
-  double bx = *x0 + t1 * dx, by = *y0 + t1 * dy;
-  *x0 = ax, *y0 = ay, *x1 = bx, *y1 = by;
-  return true;
-}

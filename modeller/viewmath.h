@@ -17,6 +17,3 @@ int shade_index(float d, int bottom, int top, int highcontrast);
 // come last, in ascending index order.
 void depth_order(const float* keys, int32_t n, int32_t* order);
 
-// Clips the segment (x0,y0)-(x1,y1) to the box [lo, hi] on both axes. False when
-// nothing of it is inside.
-bool clip_segment(double* x0, double* y0, double* x1, double* y1, double lo, double hi);

@@ -21,30 +21,39 @@ static bool draw_in_poly_box(int64_t v) { return v >= -DRAW_POLY_BOX && v <= DRA
 static int draw_brush_size;   // the brush routines' size while a line is drawn
 static int draw_brush_type;
 
-// Cuts the segment to the box (Liang-Barsky); false when nothing of it is inside.
-static bool draw_clip_segment(int* x1, int* y1, int* x2, int* y2) {
-  double ax = *x1, ay = *y1, dx = (double)*x2 - ax, dy = (double)*y2 - ay;
-  double t0 = 0, t1 = 1;
+bool clip_segment(double* x0, double* y0, double* x1, double* y1, double lo, double hi) {
+  double t0 = 0.0, t1 = 1.0;
+  double dx = *x1 - *x0, dy = *y1 - *y0;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax + DRAW_BOX, DRAW_BOX - ax, ay + DRAW_BOX, DRAW_BOX - ay};
+  const double q[4] = {*x0 - lo, hi - *x0, *y0 - lo, hi - *y0};
   for (int i = 0; i < 4; i++) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    double t = q[i] / p[i];
-    if (p[i] < 0) {
-      if (t > t1) return false;
-      if (t > t0) t0 = t;
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
     } else {
-      if (t < t0) return false;
-      if (t < t1) t1 = t;
+      double r = q[i] / p[i];
+      if (p[i] < 0.0) {
+        if (r > t1) return false;
+        if (r > t0) t0 = r;
+      } else {
+        if (r < t0) return false;
+        if (r < t1) t1 = r;
+      }
     }
   }
-  *x1 = (int)std::lround(ax + t0 * dx);
-  *y1 = (int)std::lround(ay + t0 * dy);
-  *x2 = (int)std::lround(ax + t1 * dx);
-  *y2 = (int)std::lround(ay + t1 * dy);
+  double ax = *x0 + t0 * dx, ay = *y0 + t0 * dy;
+  double bx = *x0 + t1 * dx, by = *y0 + t1 * dy;
+  *x0 = ax, *y0 = ay, *x1 = bx, *y1 = by;
+  return true;
+}
+
+// Cuts the segment to the box; false when nothing of it is inside.
+static bool draw_clip_segment(int* x1, int* y1, int* x2, int* y2) {
+  double ax = *x1, ay = *y1, bx = *x2, by = *y2;
+  if (!clip_segment(&ax, &ay, &bx, &by, (double)-DRAW_BOX, (double)DRAW_BOX)) return false;
+  *x1 = (int)std::lround(ax);
+  *y1 = (int)std::lround(ay);
+  *x2 = (int)std::lround(bx);
+  *y2 = (int)std::lround(by);
   return true;
 }
 

@@ -9,6 +9,9 @@ void draw_dotted_rect(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour_a,
 // The line's points (the library's stepping) with a brush at each: type 1 filled
 // circle of radius size, 2 filled square, 3 filled triangle, else the upper half circle.
 void draw_brush_line(BITMAP* bmp, int x1, int y1, int x2, int y2, int size, int type, int colour);
+// Clips the segment (x0,y0)-(x1,y1) to the box [lo, hi] on both axes (Liang-Barsky).
+// False when nothing of it is inside.
+bool clip_segment(double* x0, double* y0, double* x1, double* y1, double lo, double hi);
 // A line of single pixels, both ends included.
 void draw_line(BITMAP* bmp, int x1, int y1, int x2, int y2, int colour);
 // Circles and filled circles of any size and place (far or huge ones cost nothing).

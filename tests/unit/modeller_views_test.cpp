@@ -22,6 +22,7 @@
 #include "modeller/setup.h"
 #include "modeller/view3d.h"
 #include "modeller/viewmath.h"
+#include "platform/drawing.h"
 
 namespace {
 
