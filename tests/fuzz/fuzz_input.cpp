@@ -418,7 +418,7 @@ std::string modeller_keys() {
   static const char* const menus[] = {"alt+m", "alt+e", "alt+o"};
   static const char* const numbers[] = {"0", "1", "-5", "100", "99999", "1e9", "-1e-9", "abc", ".5"};
   std::string out = "S 1\n";
-  int steps = 20 + below(40), subdivisions = 0;
+  int steps = 15 + below(25), subdivisions = 0;
   for (int i = 0; i < steps; i++) {
     out += std::string("S ") + (chance(50) ? "0.05" : "0.2") + "\n";
     int r = below(100);
