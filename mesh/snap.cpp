@@ -6,7 +6,10 @@
 
 float nearest_snap(float c, float s) {
   long double t = (long double)c * (1.0L / (long double)s);
-  long double f = std::floor(t);
+  // floor without switching the FPU's rounding mode: the control word loads of
+  // floorl are slow and made this loop's speed depend on where the linker put it
+  long double r = std::rint(t);
+  long double f = r > t ? r - 1 : r;
   if (t - f >= 0.5L) return (float)((f + 1) * s);
   return (float)(f * s);
 }
