@@ -9,7 +9,7 @@
 #include "mesh/current.h"
 #include "modeller/alerts.h"
 #include "modeller/paramdialog.h"
-#include "modeller/undo.h"
+#include "modeller/meshfiles.h"
 #include "modeller/refresh.h"
 
 float coincident_epsilon = 0.0f;

@@ -8,14 +8,14 @@
 #include "modeller/view3d.h"
 #include "modeller/polygontool.h"
 #include "modeller/keyboard.h"
-#include "modeller/selection.h"
-#include "modeller/constructions.h"
+#include "modeller/select.h"
+#include "modeller/construct.h"
 #include "modeller/deletes.h"
 #include "modeller/copies.h"
-#include "modeller/orientation.h"
+#include "modeller/orient.h"
 #include "modeller/snap.h"
-#include "modeller/reduction.h"
-#include "modeller/subdivision.h"
+#include "modeller/reduce.h"
+#include "modeller/subdivide.h"
 #include "modeller/alerts.h"
 
 char numverticestxt[64] = "vertices:";
@@ -27,9 +27,9 @@ int show_vertices = 1;
 int show3daxes = -1;
 int highcontrast = -1;
 
-// A keyboard object: key (character code), d1 (scancode), handler in dp.
+// A keyboard object and its comma: key (character code), d1 (scancode), handler in dp.
 #define KEYOBJ(key, scan, fn) \
-  {d_keyboard_proc, 0, 0, 0, 0, 0, 0, key, 0, scan, 0, reinterpret_cast<void*>(fn), nullptr, nullptr}
+  {d_keyboard_proc, 0, 0, 0, 0, 0, 0, key, 0, scan, 0, reinterpret_cast<void*>(fn), nullptr, nullptr},
 
 DIALOG modeller[MD_COUNT + 1] = {
     {layoutscreen_proc, 0, 0, 1024, 768, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
@@ -50,35 +50,7 @@ DIALOG modeller[MD_COUNT + 1] = {
      nullptr},
     {redraw_all_button_proc, 838, 270, 70, 20, 0, 1, 0, D_EXIT, 0, 0,
      const_cast<char*>("[triang]"), nullptr, nullptr},
-    KEYOBJ(0, KEY_TAB, tabbedshiftselected),
-    KEYOBJ(20, 0, do_make_triangle),
-    KEYOBJ(7, 0, do_delete_triangle),
-    KEYOBJ(10, 0, do_delete_selected_triangles),
-    KEYOBJ(16, 0, do_dup_selected),
-    KEYOBJ(18, 0, do_reflect_selected),
-    KEYOBJ(17, 0, do_reduce_one),
-    KEYOBJ(13, 0, do_meld_selected),
-    KEYOBJ(24, 0, do_extrude_selected),
-    KEYOBJ(1, 0, do_mark_selected),
-    KEYOBJ(11, 0, do_unmark_selected),
-    KEYOBJ(19, 0, do_select_all),
-    KEYOBJ(21, 0, do_unselect_all),
-    KEYOBJ(0, 0, do_invert_selection),
-    KEYOBJ(111, 0, do_try_orient),
-    KEYOBJ(5, 0, do_reverse_selected),
-    KEYOBJ(6, 0, do_divide),
-    KEYOBJ(4, 0, do_transform_menu),
-    KEYOBJ(8, 0, do_smoothsubdivide),
-    KEYOBJ(102, 0, orientedlighting),
-    KEYOBJ(0, KEY_DEL, do_delete_selected),
-    KEYOBJ(27, 0, quitter),
-    KEYOBJ(25, 0, do_snap),
-    KEYOBJ(12, 0, do_cleanup_loose_vertices),
-    KEYOBJ(23, 0, do_meld_coincident),
-    KEYOBJ(3, 0, do_make_copy_of_selected),
-    KEYOBJ(22, 0, do_paste_copy),
-    KEYOBJ(26, 0, dump_screen),
-    KEYOBJ(2, 0, do_detach_selected),
+    MODELLER_KEYS(KEYOBJ)
     {vipassana_keyb_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
 

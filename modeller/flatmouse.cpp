@@ -13,7 +13,7 @@
 #include "mesh/walks.h"
 #include "modeller/current.h"
 #include "modeller/counts.h"
-#include "modeller/deformations.h"
+#include "modeller/deform.h"
 #include "modeller/flatviews.h"
 #include "modeller/menus.h"
 #include "modeller/pull.h"

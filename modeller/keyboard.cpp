@@ -2,7 +2,7 @@
 #include "modeller/keyboard.h"
 
 #include "modeller/flatmouse.h"
-#include "modeller/selection.h"
+#include "modeller/select.h"
 
 int vipassana_keyb_proc(int msg, DIALOG*, int c) {
   if (msg != MSG_XCHAR) return D_O_K;

@@ -2,15 +2,15 @@
 // hint; "&" marks the letter that selects the entry.
 #include "modeller/menus.h"
 #include "modeller/dialog.h"
-#include "modeller/selection.h"
-#include "modeller/constructions.h"
+#include "modeller/select.h"
+#include "modeller/construct.h"
 #include "modeller/deletes.h"
 #include "modeller/copies.h"
 #include "modeller/meshfiles.h"
-#include "modeller/orientation.h"
+#include "modeller/orient.h"
 #include "modeller/snap.h"
-#include "modeller/deformations.h"
-#include "modeller/subdivision.h"
+#include "modeller/deform.h"
+#include "modeller/subdivide.h"
 #include "modeller/pull.h"
 
 // The library takes non-const texts but never writes them.

@@ -1,10 +1,12 @@
-// The Mesh menu commands on files: Open, the three saves and "Get back, maybe".
+// The Mesh menu commands on files: Open, the three saves and "Get back, maybe"; and the
+// one-level undo file that "Get back, maybe" reads.
 #include "modeller/meshfiles.h"
 
 #include <allegro.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "mesh/copies.h"
@@ -125,4 +127,12 @@ int do_get_undo() {
   else if (r < 0) files_alert("???mesh size", nullptr, "ON");
   refresh_full();
   return 0;
+}
+
+int save_undo() {
+  mesh_record* m = mesh_ensure_current();
+  if (m->num_triangles < 1) return 0;
+  std::string host;
+  if (!wb_host_path("undotri.txt", &host) || save_TRI_triangle_mesh(m, host.c_str(), 3) != 0) return -1;
+  return 1;
 }

@@ -10,7 +10,7 @@
 #include "mesh/pull.h"
 #include "mesh/walks.h"
 #include "mesh/current.h"
-#include "modeller/deformations.h"
+#include "modeller/deform.h"
 #include "modeller/wordbridge.h"
 #include "modeller/paramdialog.h"
 

@@ -8,7 +8,7 @@
 #include "dos/fileid.h"
 #include "mesh/current.h"
 #include "mesh/mesh.h"
-#include "modeller/undo.h"
+#include "modeller/meshfiles.h"
 #include "platform/textfiles.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "mesh/current.h"
-#include "modeller/command.h"
+#include "modeller/at.h"
 #include "modeller/view3d.h"
 #include "words/storage.h"
 

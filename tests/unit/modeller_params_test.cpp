@@ -7,7 +7,7 @@
 #include <string>
 
 #include "mesh/pull.h"
-#include "modeller/deformations.h"
+#include "modeller/deform.h"
 #include "modeller/deletes.h"
 #include "modeller/paramdialog.h"
 #include "modeller/pull.h"

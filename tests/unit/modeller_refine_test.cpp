@@ -13,9 +13,9 @@
 #include "mesh/select.h"
 #include "mesh/current.h"
 #include "modeller/dialog.h"
-#include "modeller/reduction.h"
+#include "modeller/reduce.h"
 #include "modeller/setup.h"
-#include "modeller/subdivision.h"
+#include "modeller/subdivide.h"
 #include "tests/unit/dos_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "mesh/walks.h"
 #include "modeller/current.h"
 #include "modeller/dialog.h"
-#include "modeller/orientation.h"
-#include "modeller/selection.h"
+#include "modeller/orient.h"
+#include "modeller/select.h"
 #include "modeller/setup.h"
 #include <gtest/gtest.h>
 

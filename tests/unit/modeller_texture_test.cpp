@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <string>
 
-#include "modeller/command.h"
+#include "modeller/at.h"
 #include "modeller/view3d.h"
 #include "tests/unit/dos_fixture.h"
 #include "tests/unit/fixture.h"

@@ -1,6 +1,6 @@
 // The undo file: written from the current mesh into the current folder, with the
 // selection and the marks, and only when the mesh has a triangle.
-#include "modeller/undo.h"
+#include "modeller/meshfiles.h"
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 #include "mesh/current.h"

@@ -1,5 +1,5 @@
 // The reduce-one command of the dialog (Ctrl-Q).
-#include "modeller/reduction.h"
+#include "modeller/reduce.h"
 
 #include "mesh/reduce.h"
 #include "mesh/select.h"

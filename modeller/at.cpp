@@ -1,6 +1,6 @@
 // The numeric command word `@`: a program drives the modeller and its 3D view.
 // -1 a1 ... ak code @ ; the code is on top, a1 deepest.
-#include "modeller/command.h"
+#include "modeller/at.h"
 
 #include <allegro.h>
 
@@ -20,7 +20,7 @@
 #include "mesh/transforms.h"
 #include "mesh/trifile.h"
 #include "mesh/current.h"
-#include "modeller/constructions.h"
+#include "modeller/construct.h"
 #include "modeller/dialog.h"
 #include "modeller/setup.h"
 #include "modeller/view3d.h"

@@ -1,5 +1,5 @@
 // The smooth subdivision command of the dialog and its parameter dialog.
-#include "modeller/subdivision.h"
+#include "modeller/subdivide.h"
 
 #include <allegro.h>
 
@@ -9,7 +9,7 @@
 #include "modeller/current.h"
 #include "modeller/alerts.h"
 #include "modeller/paramdialog.h"
-#include "modeller/undo.h"
+#include "modeller/meshfiles.h"
 #include "modeller/refresh.h"
 
 float smoothing = 1.0f;

@@ -1,5 +1,5 @@
 // Construction edits of the dialog and the flat divide's dialog.
-#include "modeller/constructions.h"
+#include "modeller/construct.h"
 
 #include <allegro.h>
 
@@ -11,7 +11,7 @@
 #include "modeller/alerts.h"
 #include "modeller/menus.h"
 #include "modeller/paramdialog.h"
-#include "modeller/undo.h"
+#include "modeller/meshfiles.h"
 #include "modeller/refresh.h"
 
 int divide_selected_p = 0;

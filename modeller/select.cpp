@@ -1,6 +1,6 @@
 // Selection commands of the dialog: the list operations of the mesh library, then the
 // refreshes each command names.
-#include "modeller/selection.h"
+#include "modeller/select.h"
 #include <allegro.h>
 #include "mesh/mesh.h"
 #include "mesh/select.h"

@@ -1,5 +1,5 @@
 // The deformation commands of the transform menu and their parameter dialogs.
-#include "modeller/deformations.h"
+#include "modeller/deform.h"
 
 #include <allegro.h>
 
@@ -10,7 +10,7 @@
 #include "mesh/select.h"
 #include "mesh/current.h"
 #include "modeller/paramdialog.h"
-#include "modeller/undo.h"
+#include "modeller/meshfiles.h"
 #include "modeller/refresh.h"
 
 float around_point[3] = {0, 0, 0};

@@ -1,5 +1,5 @@
 // The try Orient command.
-#include "modeller/orientation.h"
+#include "modeller/orient.h"
 #include "mesh/edges.h"
 #include "mesh/current.h"
 #include "modeller/alerts.h"
