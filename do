@@ -47,13 +47,16 @@ case "${1:-run}" in
       build
     fi
     if [ -z "${DISPLAY:-}" ]; then
-      n=97
-      while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-      Xvfb :$n -screen 0 1280x1024x24 >/dev/null 2>&1 &
+      # the server picks a free display number and tells it once it takes clients (two
+      # runs at once get two); -noreset: a reset when the last client leaves drops a
+      # client connecting meanwhile
+      dfile=$(mktemp)
+      Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$dfile" >/dev/null 2>&1 &
       xvfb_pid=$!
-      trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-      export DISPLAY=:$n
-      sleep 1
+      trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "$dfile"' EXIT
+      for _ in $(seq 1 300); do [ -s "$dfile" ] && break; sleep 0.1; done
+      [ -s "$dfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
+      export DISPLAY=:$(head -n 1 "$dfile")
     fi
     cd "$dir" && ctest --output-on-failure -j"$(nproc)" --timeout 300 ;;
   bench)

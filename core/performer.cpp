@@ -306,6 +306,8 @@ r_prim: {
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
   const uint8_t kind = entry_kind.k[n];
   if (__builtin_expect(kind == K_LEAN, 1)) {
+    // performingaddress is not 0 while the loop runs (it goes on only past a 0), and
+    // only the reset makes it 0 during a lean word
     rs[rsp + 1] = pc;
     f();
     if (__builtin_expect(performingaddress != 0, 1)) {

@@ -122,11 +122,13 @@ prompt_run() {
 
 # own_display SIZE: a display of our own (Xvfb, SIZE like 640x480x24) as $DISPLAY, so
 # that no other test's window takes the pointer or the keys; it ends with the test.
-# Without Xvfb $DISPLAY stays as it was.
+# Without Xvfb $DISPLAY stays as it was. The server never resets: one that resets when
+# its last client (a polling xdotool) leaves drops a client that connects meanwhile,
+# and the program's mode set fails.
 own_display() {
   xvfb_pid=""
   command -v Xvfb >/dev/null || return 0
-  Xvfb -displayfd 3 -screen 0 "$1" 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1" -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
   wait_until "$xvfb_pid" test -s "$work/display"

@@ -23,7 +23,7 @@ flame_display() {
     [ -n "${DISPLAY:-}" ] && return 0
     echo "skip: no DISPLAY and no Xvfb"; exit 0
   fi
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$WORK/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$WORK/display" >/dev/null 2>&1 &
   XVFB=$!
   for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || fail "Xvfb gave no display number"

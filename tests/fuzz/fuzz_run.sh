@@ -175,7 +175,7 @@ start_display() {
   local n=${FUZZ_DISPLAY_BASE:-120} pid
   for _ in $(seq 1 60); do
     if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then
-      Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
       pid=$!
       for _ in $(seq 1 50); do
         [ -e /tmp/.X11-unix/X$n ] && break
