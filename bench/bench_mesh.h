@@ -6,8 +6,8 @@
 #include "mesh/mesh.h"
 
 inline mesh_record* bench_full_mesh() {
-  return new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size, Initial_v,
-                  Initial_r, Initial_scale);
+  return new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size, Initial_v, Initial_r,
+                  Initial_scale);
 }
 
 // n x n vertices at pos(i, j, &x, &y, &z) appended to m, then the cells' triangles

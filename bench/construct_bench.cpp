@@ -21,16 +21,16 @@ int main() {
   printf("sheet of %d vertices, %d triangles\n", m->num_vertices, m->num_triangles);
   auto t0 = std::chrono::steady_clock::now();
   int32_t r = divide_triangle_mesh(m);
-  printf("%-40s %8.3f s   result %d, %d vertices, %d triangles\n", "flat divide of the whole sheet", bench_seconds(t0), r,
-         m->num_vertices, m->num_triangles);
+  printf("%-40s %8.3f s   result %d, %d vertices, %d triangles\n", "flat divide of the whole sheet",
+         bench_seconds(t0), r, m->num_vertices, m->num_triangles);
   delete_mesh(m);
 
   m = bench_sheet(225);
   select_all_vertices(m);
   t0 = std::chrono::steady_clock::now();
   r = extrude_selected(m);
-  printf("%-40s %8.3f s   result %d, %d vertices, %d triangles\n", "extrude of the whole sheet", bench_seconds(t0), r,
-         m->num_vertices, m->num_triangles);
+  printf("%-40s %8.3f s   result %d, %d vertices, %d triangles\n", "extrude of the whole sheet",
+         bench_seconds(t0), r, m->num_vertices, m->num_triangles);
   delete_mesh(m);
   return 0;
 }

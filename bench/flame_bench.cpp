@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
   int frames = argc > 1 ? atoi(argv[1]) : 2000;
   if (frames < 1) frames = 1;
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -21,7 +20,7 @@ int main(int argc, char **argv)
     return 1;
   }
   clear_to_color(scr, 0);
-  for (int f = 0; f < 800; f++) flame_frame(scr, mem, 0);   // let the flame fill the picture
+  for (int f = 0; f < 800; f++) flame_frame(scr, mem, 0);  // let the flame fill the picture
 
   auto t0 = std::chrono::steady_clock::now();
   for (int f = 0; f < frames; f++) flame_frame(scr, mem, 0);
@@ -30,8 +29,10 @@ int main(int argc, char **argv)
   long heat = 0;
   for (int y = 0; y < h; y++)
     for (int x = 0; x < w; x++) heat += scr->line[y][x];
-  printf("flame frame step, 1024x768 memory bitmap: %d frames in %.3f s = %.1f frames per second"
-         " (mean heat %.2f)\n", frames, s, frames / s, (double)heat / (w * h));
+  printf(
+      "flame frame step, 1024x768 memory bitmap: %d frames in %.3f s = %.1f frames per second"
+      " (mean heat %.2f)\n",
+      frames, s, frames / s, (double)heat / (w * h));
   destroy_bitmap(scr);
   destroy_bitmap(mem);
   flame_free();

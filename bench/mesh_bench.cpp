@@ -25,10 +25,8 @@ static void bench_grid(mesh_record* m, int n, uint32_t seed) {
       int32_t a = y * n + x, b = a + 1, c = a + n, d = c + 1;
       int32_t t[2][3] = {{a, b, d}, {a, d, c}};
       for (auto& s : t) {
-        if (rng() & 1)
-          new_triangle(m, s[2], s[1], s[0], 0);
-        else
-          new_triangle(m, s[0], s[1], s[2], 0);
+        if (rng() & 1) new_triangle(m, s[2], s[1], s[0], 0);
+        else new_triangle(m, s[0], s[1], s[2], 0);
       }
     }
 }
@@ -81,14 +79,13 @@ int main(int argc, char** argv) {
   double s = bench_time([&] { r = analoadher(m, tri.c_str()); });
   int32_t unoriented = 0;
   for (int32_t i = 0; i < m->num_triangles; i++) unoriented += m->triangles[i].orient == 0;
-  snprintf(note, sizeof note, "result %d, %d vertices, %d triangles, %d left unoriented", r,
-           m->num_vertices, m->num_triangles, unoriented);
+  snprintf(note, sizeof note, "result %d, %d vertices, %d triangles, %d left unoriented", r, m->num_vertices,
+           m->num_triangles, unoriented);
   rows.push_back({"TRI load with reorientation", 0.1, s, note});
 
   mesh_record* w = bench_full_mesh();
   s = bench_time([&] { r = load_RAW_triangle_mesh(w, raw.c_str()); });
-  snprintf(note, sizeof note, "result %d, %d vertices, %d triangles", r, w->num_vertices,
-           w->num_triangles);
+  snprintf(note, sizeof note, "result %d, %d vertices, %d triangles", r, w->num_vertices, w->num_triangles);
   rows.push_back({"RAW load of the same triangles", 2.0, s, note});
   delete_mesh(w);
 
@@ -120,8 +117,8 @@ int main(int argc, char** argv) {
   bench_grid(small, 250, 872);
   before = small->num_triangles;
   s = bench_time([&] { r = divide_triangle_mesh(small); });
-  snprintf(note, sizeof note, "result %d, %d -> %d triangles, %d vertices", r, before,
-           small->num_triangles, small->num_vertices);
+  snprintf(note, sizeof note, "result %d, %d -> %d triangles, %d vertices", r, before, small->num_triangles,
+           small->num_vertices);
   rows.push_back({"divide_triangle_mesh of 250 x 250", 1.0, s, note});
   delete_mesh(small);
 
@@ -151,8 +148,8 @@ int main(int argc, char** argv) {
   for (const bench_row& row : rows) {
     bool ok = row.seconds < row.target;
     over += !ok;
-    printf("%-38s %7.2fs %7.3fs  %s  %s\n", row.name, row.target, row.seconds,
-           ok ? "ok  " : "OVER", row.check.c_str());
+    printf("%-38s %7.2fs %7.3fs  %s  %s\n", row.name, row.target, row.seconds, ok ? "ok  " : "OVER",
+           row.check.c_str());
   }
   return over ? 1 : 0;
 }

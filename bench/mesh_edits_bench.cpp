@@ -35,13 +35,13 @@ static mesh_record* bench_soup(const mesh_record* grid, int triangles) {
   return m;
 }
 
-#define BENCH_TIME(label, setup, work, after)                                       \
-  do {                                                                                \
-    setup;                                                                            \
-    auto t0_ = std::chrono::steady_clock::now();                                      \
-    work;                                                                             \
-    double s_ = bench_seconds(t0_);                                                   \
-    printf("%-46s %8.3f s   %s\n", label, s_, after);                                \
+#define BENCH_TIME(label, setup, work, after)         \
+  do {                                                \
+    setup;                                            \
+    auto t0_ = std::chrono::steady_clock::now();      \
+    work;                                             \
+    double s_ = bench_seconds(t0_);                   \
+    printf("%-46s %8.3f s   %s\n", label, s_, after); \
   } while (0)
 
 int main() {
@@ -52,10 +52,10 @@ int main() {
   mesh_record* g = bench_grid(500);
   select_clear();
   for (int v = g->num_vertices / 2 - 1; v >= 0; v--) add_to_selected(v, 0);
-  BENCH_TIME("delete half the vertices (listed downward)", (void)0, delete_selected_vertices(g),
-             (snprintf(note, sizeof note, "%d vertices, %d triangles left", g->num_vertices,
-                       g->num_triangles),
-              note));
+  BENCH_TIME(
+      "delete half the vertices (listed downward)", (void)0, delete_selected_vertices(g),
+      (snprintf(note, sizeof note, "%d vertices, %d triangles left", g->num_vertices, g->num_triangles),
+       note));
   delete_mesh(g);
 
   g = bench_grid(500);
@@ -70,10 +70,10 @@ int main() {
   select_clear();
   for (int j = 200; j < 300; j++)
     for (int i = 300; i > 200; i--) add_to_selected(j * 500 + i, 0);
-  BENCH_TIME("meld selected, a block of 10,000", (void)0, meld_selected(g),
-             (snprintf(note, sizeof note, "%d vertices, %d triangles left", g->num_vertices,
-                       g->num_triangles),
-              note));
+  BENCH_TIME(
+      "meld selected, a block of 10,000", (void)0, meld_selected(g),
+      (snprintf(note, sizeof note, "%d vertices, %d triangles left", g->num_vertices, g->num_triangles),
+       note));
 
   delete_mesh(g);
   g = bench_grid(500);
@@ -88,21 +88,24 @@ int main() {
               note));
   delete_mesh(soup);
   soup = bench_soup(g, 166666);
-  BENCH_TIME("meld coincident of the selection (all), tol 0", select_all_vertices(soup),
-             meld_selected_coincident_vertices(soup, 0.0f, nullptr),
-             (snprintf(note, sizeof note, "%d vertices, %d selected", soup->num_vertices, num_selected), note));
+  BENCH_TIME(
+      "meld coincident of the selection (all), tol 0", select_all_vertices(soup),
+      meld_selected_coincident_vertices(soup, 0.0f, nullptr),
+      (snprintf(note, sizeof note, "%d vertices, %d selected", soup->num_vertices, num_selected), note));
   delete_mesh(soup);
   soup = bench_soup(g, 166666);
-  BENCH_TIME("meld coincident, tolerance 1.6, soup 166,666", select_clear(),
-             meld_all_coincident_vertices(soup, 1.6f, nullptr),
-             (snprintf(note, sizeof note, "%d vertices, %d triangles left", soup->num_vertices,
-                       soup->num_triangles), note));
+  BENCH_TIME(
+      "meld coincident, tolerance 1.6, soup 166,666", select_clear(),
+      meld_all_coincident_vertices(soup, 1.6f, nullptr),
+      (snprintf(note, sizeof note, "%d vertices, %d triangles left", soup->num_vertices, soup->num_triangles),
+       note));
   delete_mesh(soup);
 
   BENCH_TIME("wave of the whole grid", (void)0, wave_mesh(g, 0.1f, 0.01f, 0.0f, 0), "");
   const float centre[3] = {0, 0, 0}, axis[3] = {0, 1, 0};
   BENCH_TIME("twist of the whole grid (three angles)", (void)0, twist_mesh(g, 1.0f, centre, axis, 0, 0), "");
-  BENCH_TIME("twist of the whole grid (about the axis)", (void)0, twist_mesh(g, 1.0f, centre, axis, 1, 0), "");
+  BENCH_TIME("twist of the whole grid (about the axis)", (void)0, twist_mesh(g, 1.0f, centre, axis, 1, 0),
+             "");
   BENCH_TIME("snap of the whole grid, step 10", (void)0, snap_mesh(g, 10.0f, 1, 1, 1, 0), "");
   delete_mesh(g);
   return 0;

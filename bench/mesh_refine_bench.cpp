@@ -87,11 +87,9 @@ int main() {
   double hundred = 0;
   for (double e : each) hundred += e;
   std::sort(each.begin(), each.end());
-  printf("  presses: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n", each[50] * 1000,
-         each[0] * 1000, each[99] * 1000);
-  for (int p = 0; p < 99 && same; p++) {
-    plain_reduce::progressive_mesh(plain, false);
-  }
+  printf("  presses: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n", each[50] * 1000, each[0] * 1000,
+         each[99] * 1000);
+  for (int p = 0; p < 99 && same; p++) { plain_reduce::progressive_mesh(plain, false); }
   same = same && bench_same(torus, plain);
   printf("  100 presses in a row            %8.3f s   (%.1f ms each), %s the plain form\n", hundred,
          hundred * 10, same ? "same as" : "DIFFERENT FROM");
@@ -105,8 +103,10 @@ int main() {
   t0 = std::chrono::steady_clock::now();
   int32_t r = SmoothSubdivide(big, 1.0f, 0, 0);
   double sub = bench_seconds(t0);
-  printf("  one subdivision                 %8.3f s   (target under 2 s), result %d: %d vertices, %d triangles, %d edges\n",
-         sub, r, big->num_vertices, big->num_triangles, big->num_edges);
+  printf(
+      "  one subdivision                 %8.3f s   (target under 2 s), result %d: %d vertices, %d triangles, "
+      "%d edges\n",
+      sub, r, big->num_vertices, big->num_triangles, big->num_edges);
   delete_mesh(big);
 
   // Component mode on a connected strip: copy, subdivide, put back
@@ -120,8 +120,9 @@ int main() {
   int32_t rs = part ? SmoothSubdivide(part, 1.0f, 0, 0) : -9;
   int32_t rp = rs > 0 ? subdivide_replace_selected(ananow, part, k) : -9;
   double comp = bench_seconds(t0);
-  printf("  copy, subdivide, put back       %8.3f s   results %d, %d: %d vertices, %d triangles, %d selected\n",
-         comp, rs, rp, ananow->num_vertices, ananow->num_triangles, num_selected);
+  printf(
+      "  copy, subdivide, put back       %8.3f s   results %d, %d: %d vertices, %d triangles, %d selected\n",
+      comp, rs, rp, ananow->num_vertices, ananow->num_triangles, num_selected);
   delete_mesh(part);
   delete_mesh(ananow);
   ananow = nullptr;

@@ -23,8 +23,7 @@ static double cpu_now() {
   return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-static double median_cpu(int rounds, const std::function<void()>& setup,
-                         const std::function<void()>& work) {
+static double median_cpu(int rounds, const std::function<void()>& setup, const std::function<void()>& work) {
   std::vector<double> s;
   for (int i = 0; i < rounds; i++) {
     setup();
@@ -52,10 +51,8 @@ int main(int argc, char** argv) {
   std::vector<int32_t> limits;
   bool fan_row = argc < 2;
   for (int i = 1; i < argc; i++) {
-    if (std::string(argv[i]) == "fan")
-      fan_row = true;
-    else
-      limits.push_back(atoi(argv[i]));
+    if (std::string(argv[i]) == "fan") fan_row = true;
+    else limits.push_back(atoi(argv[i]));
   }
   if (argc < 2) limits = {80, 320, 9999};
   int over = 0;
@@ -81,8 +78,8 @@ int main(int argc, char** argv) {
     bool ok = s < 0.5;
     over += !ok;
     printf("%-44s %8.3f s  %s  %d reached, at most %d edges\n",
-           ("pull by edges, Max edges " + std::to_string(limit)).c_str(), s, ok ? "ok  " : "OVER",
-           reached, most);
+           ("pull by edges, Max edges " + std::to_string(limit)).c_str(), s, ok ? "ok  " : "OVER", reached,
+           most);
   }
   ananow = nullptr;
   maxnedge = 10;

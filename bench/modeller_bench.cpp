@@ -72,8 +72,10 @@ int main(int argc, char** argv) {
   bigactualsales = 0;
   set_projection_viewport(0, 0, VIEWS_WIDTH, VIEWS_HEIGHT);
 
-  struct { const char* name; int kind, size; } meshes[] = {
-      {"grid 225x225", 0, 225}, {"grid 500x500", 0, 500}, {"soup", 1, 166666}};
+  struct {
+    const char* name;
+    int kind, size;
+  } meshes[] = {{"grid 225x225", 0, 225}, {"grid 500x500", 0, 500}, {"soup", 1, 166666}};
   printf("%-14s %9s %9s %16s %12s\n", "mesh", "vertices", "triangles", "flat views (s)", "3D view (s)");
   for (const auto& m : meshes) {
     if (m.kind == 0) bench_grid(m.size);

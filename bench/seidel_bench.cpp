@@ -72,9 +72,11 @@ int main(int argc, char** argv) {
     most.chain = std::max(most.chain, seidel_last.chain);
     most.monotone = std::max(most.monotone, seidel_last.monotone);
   }
-  std::printf("randomized run: %d drawings, %d failures, %d needing another order (%.1f s)\n",
-              drawings, failures, retries, now_s() - t0);
-  std::printf("most used: %d query nodes of 3999, %d trapezoids of 1999, %d chain positions, "
-              "%d monotone pieces\n", most.nodes, most.trapezoids, most.chain, most.monotone);
+  std::printf("randomized run: %d drawings, %d failures, %d needing another order (%.1f s)\n", drawings,
+              failures, retries, now_s() - t0);
+  std::printf(
+      "most used: %d query nodes of 3999, %d trapezoids of 1999, %d chain positions, "
+      "%d monotone pieces\n",
+      most.nodes, most.trapezoids, most.chain, most.monotone);
   return failures ? 1 : 0;
 }

@@ -8,12 +8,17 @@
 #include <vector>
 
 namespace {
-const uint64_t ARENA_SIZE = 1ull << 30;   // 1 GiB reserved, committed on touch
+const uint64_t ARENA_SIZE = 1ull << 30;  // 1 GiB reserved, committed on touch
 uint8_t* base = nullptr;
-uint64_t top = 0;                          // bump pointer (offset)
-struct Live { uint32_t size; uint32_t cls; BlockKind kind; bool writable; };
-std::map<uint32_t, Live> live;             // offset -> block
-std::vector<uint32_t> freelist[40];        // per size class: offsets
+uint64_t top = 0;  // bump pointer (offset)
+struct Live {
+  uint32_t size;
+  uint32_t cls;
+  BlockKind kind;
+  bool writable;
+};
+std::map<uint32_t, Live> live;       // offset -> block
+std::vector<uint32_t> freelist[40];  // per size class: offsets
 std::set<laddr> code;
 uint64_t livebytes = 0;
 // The block found last: most checked accesses fall into the same block again.
@@ -21,7 +26,7 @@ uint32_t last_off = 0, last_size = 0;
 const Live* last_live = nullptr;
 
 int size_class(uint64_t n) {
-  int c = 4;                               // 16 bytes at least
+  int c = 4;  // 16 bytes at least
   while ((1ull << c) < n) c++;
   return c;
 }
@@ -29,11 +34,11 @@ int size_class(uint64_t n) {
 
 bool arena_init() {
   if (base) return true;
-  void* p = mmap(nullptr, ARENA_SIZE, PROT_READ | PROT_WRITE,
-                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* p =
+      mmap(nullptr, ARENA_SIZE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) return false;
   base = (uint8_t*)p;
-  top = 16;                                // offset 0 is never a block
+  top = 16;  // offset 0 is never a block
   return true;
 }
 
@@ -88,8 +93,8 @@ bool arena_find(laddr a, BlockInfo* out) {
   uint32_t off;
   if (!to_off(a, &off)) return false;
   if (last_live && off - last_off < last_size) {
-    if (out) *out = BlockInfo{(laddr)(ARENA_BASE + last_off), last_live->size, last_live->kind,
-                              last_live->writable};
+    if (out)
+      *out = BlockInfo{(laddr)(ARENA_BASE + last_off), last_live->size, last_live->kind, last_live->writable};
     return true;
   }
   auto it = live.upper_bound(off);
@@ -99,8 +104,8 @@ bool arena_find(laddr a, BlockInfo* out) {
   last_off = it->first;
   last_size = it->second.size;
   last_live = &it->second;
-  if (out) *out = BlockInfo{(laddr)(ARENA_BASE + it->first), it->second.size, it->second.kind,
-                            it->second.writable};
+  if (out)
+    *out = BlockInfo{(laddr)(ARENA_BASE + it->first), it->second.size, it->second.kind, it->second.writable};
   return true;
 }
 
@@ -108,7 +113,7 @@ bool arena_valid(laddr a, uint64_t len, bool write) {
   BlockInfo b;
   if (!arena_find(a, &b)) return false;
   if (write && !b.writable) return false;
-  if (len > b.size) return false;          // also keeps the sum below from wrapping
+  if (len > b.size) return false;  // also keeps the sum below from wrapping
   uint64_t end = (uint64_t)(uint32_t)a + len;
   return end <= (uint64_t)(uint32_t)b.start + b.size;
 }
@@ -116,7 +121,7 @@ bool arena_valid(laddr a, uint64_t len, bool write) {
 int32_t arena_read32(laddr a) {
   uint32_t off = (uint32_t)a - ARENA_BASE;
   if (last_live && off - last_off < last_size && last_size - (off - last_off) >= 4) {
-    int32_t v;                             // inside the block found last
+    int32_t v;  // inside the block found last
     memcpy(&v, base + off, 4);
     return v;
   }
@@ -152,11 +157,10 @@ bool arena_copy(laddr dst, laddr src, uint64_t len) {
 }
 
 void arena_mark_code(laddr a, bool on) {
-  if (on) code.insert(a); else code.erase(a);
+  if (on) code.insert(a);
+  else code.erase(a);
 }
 
-bool arena_is_code(laddr a) {
-  return code.count(a) && arena_find(a, nullptr);
-}
+bool arena_is_code(laddr a) { return code.count(a) && arena_find(a, nullptr); }
 
 uint64_t arena_live_bytes() { return livebytes; }

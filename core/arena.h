@@ -11,29 +11,34 @@ const uint32_t ARENA_BASE = 0x01000000u;
 
 enum BlockKind : uint8_t {
   BK_FREE = 0,
-  BK_DICT,       // the dictionary's code items
-  BK_FIXED,      // fixed code items of the performer
-  BK_FUNCTION,   // a compiled function's cells
-  BK_VARIABLE,   // a variable's storage
-  BK_ARRAY,      // an integer array or matrix row list
-  BK_RAW,        // a raw memory block (getmem)
-  BK_STACK,      // a language stack's own block
-  BK_TEXT,       // read-only to raw memory words
+  BK_DICT,      // the dictionary's code items
+  BK_FIXED,     // fixed code items of the performer
+  BK_FUNCTION,  // a compiled function's cells
+  BK_VARIABLE,  // a variable's storage
+  BK_ARRAY,     // an integer array or matrix row list
+  BK_RAW,       // a raw memory block (getmem)
+  BK_STACK,     // a language stack's own block
+  BK_TEXT,      // read-only to raw memory words
 };
 
-bool arena_init();                               // reserves the region once
-laddr arena_alloc(uint64_t size, BlockKind kind, bool writable = true); // zero-filled; 0 when it cannot
-bool arena_free(laddr a);                        // a must start a live block; else nothing happens
-void* arena_ptr(laddr a);                        // unchecked: for addresses the system made itself
+bool arena_init();                                                       // reserves the region once
+laddr arena_alloc(uint64_t size, BlockKind kind, bool writable = true);  // zero-filled; 0 when it cannot
+bool arena_free(laddr a);  // a must start a live block; else nothing happens
+void* arena_ptr(laddr a);  // unchecked: for addresses the system made itself
 inline int32_t* arena_cells(laddr a) { return (int32_t*)arena_ptr(a); }
 
 // Checked access for numbers users give.
-struct BlockInfo { laddr start; uint32_t size; BlockKind kind; bool writable; };
-bool arena_find(laddr a, BlockInfo* out);        // the live block holding a
+struct BlockInfo {
+  laddr start;
+  uint32_t size;
+  BlockKind kind;
+  bool writable;
+};
+bool arena_find(laddr a, BlockInfo* out);             // the live block holding a
 bool arena_valid(laddr a, uint64_t len, bool write);  // [a, a+len) inside one live block
-int32_t arena_read32(laddr a);                   // 0 outside
+int32_t arena_read32(laddr a);                        // 0 outside
 bool arena_write32(laddr a, int32_t v);
-int32_t arena_read8(laddr a, bool sign);         // 0 outside
+int32_t arena_read8(laddr a, bool sign);  // 0 outside
 bool arena_write8(laddr a, uint8_t v);
 // Copies checked as a whole; nothing is written unless every cell is inside.
 bool arena_copy(laddr dst, laddr src, uint64_t len);

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace {
-const int BUF_LAST = COMPILEBUF_CELLS - 1;    // the last usable cell, 10,001
+const int BUF_LAST = COMPILEBUF_CELLS - 1;  // the last usable cell, 10,001
 const char* const MSG_TOO_LONG = "    FUNCTION TOO LONG: MORE THAN 10001 CELLS.  ";
 const char* const MSG_TOO_MANY = "    TOO MANY FUNCTIONS.  ";
 const char* const MSG_NO_BLOCK = "    THIS FUNCTION IS NOT PERFORMABLE YET.  ";
@@ -72,9 +72,7 @@ static void compile_chars(laddr item, const uchar* p, int n) {
     if (!compile_cell((int32_t)(signed char)p[i])) return;
 }
 
-void compile_num_into_func(const uchar* word) {
-  compile_chars(lovers_number_func, word + 1, ct_len(word));
-}
+void compile_num_into_func(const uchar* word) { compile_chars(lovers_number_func, word + 1, ct_len(word)); }
 
 void compile_basicfunc_into_func(int n) {
   if (n < 1 || n > amount_in_names) return;
@@ -107,8 +105,7 @@ void compile_highstuff_into_func(const uchar* word) {
     return;
   }
   if (c1 == '~' || c1 == '^') {
-    if (compile_cell(c1 == '~' ? lovers_simple_num_func : lovers_var_num_func))
-      compile_cell(tolongint(rest));
+    if (compile_cell(c1 == '~' ? lovers_simple_num_func : lovers_var_num_func)) compile_cell(tolongint(rest));
     return;
   }
   if (c1 == '}' && L >= 2 && word[L] == '}') {
@@ -134,7 +131,10 @@ void compile_highstuff_into_func(const uchar* word) {
 static bool body_is_sound(const int32_t* c, int last) {
   static std::vector<char> start;
   start.assign(last + 1, 0);
-  struct Jump { int cell; int64_t target; };
+  struct Jump {
+    int cell;
+    int64_t target;
+  };
   static std::vector<Jump> jumps;
   jumps.clear();
   int i = 2;
@@ -185,7 +185,7 @@ int new_function_entry(const uchar* name) {
   int n = ++present_funcdefinition;
   if (funcnames[n]) ct_free(funcnames[n]);
   funcnames[n] = ct_copy(name);
-  functions[n] = 0;            // no block yet
+  functions[n] = 0;  // no block yet
   compileword2[n] = 0;
   sizes[n] = 2;
   return n;
@@ -211,10 +211,10 @@ void SUPERLUCK_slash_slash_bt() { SUPERLUCK_signslashslash_sublime_lesbos(); }
 
 void SUPERLUCK_super_bar() {
   if (compilemode == 0) return;
-  if (nextword_highproc != naturiststrand) return;    // a name is still awaited
+  if (nextword_highproc != naturiststrand) return;  // a name is still awaited
   int n = present_funcdefinition;
   if (n <= 0 || n >= FUNC_SLOTS || healthygroupopenfreepornforall < 1) {
-    compilemode = 0;                                  // nothing was opened
+    compilemode = 0;  // nothing was opened
     return;
   }
   if (!compile_cell(finishaddress)) return;

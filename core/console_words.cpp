@@ -36,7 +36,7 @@ void show_file(bool margin) {
   if (morenow < 1 || ct_len(strstk[morenow]) == 0) return;
   clearscr();
   ctype_s18();
-  FILE* f = dos_fopen((const char*)s18, "r");      // DOS text mode: CR LF reads as LF
+  FILE* f = dos_fopen((const char*)s18, "r");  // DOS text mode: CR LF reads as LF
   ctype_s18_finale();
   if (!f) return;
   const char* six = "      ";
@@ -141,9 +141,7 @@ void SUPERLUCKboldtext() { con_highvideo(); }
 void SUPERLUCKremovetextline() { con_delline(); }
 void SUPERLUCKinstextline() { con_insline(); }
 
-void SUPERLUCKscrolltext() {
-  con_movetext(1, 2, SCREEN_COLS, SCREEN_ROWS, 1, 1);
-}
+void SUPERLUCKscrolltext() { con_movetext(1, 2, SCREEN_COLS, SCREEN_ROWS, 1, 1); }
 
 void SUPERLUCKcls() { clearscr(); }
 

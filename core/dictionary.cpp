@@ -46,7 +46,7 @@ void hindex_add(int n) {
   const uchar* nm = names[n];
   uint32_t h = hash_folded(nm + 1, nm[0]) & (HSIZE - 1);
   while (htab[h]) {
-    if (texts_equal(names[htab[h]], nm)) return;   // the first of a name stays
+    if (texts_equal(names[htab[h]], nm)) return;  // the first of a name stays
     h = (h + 1) & (HSIZE - 1);
   }
   htab[h] = n;
@@ -54,7 +54,7 @@ void hindex_add(int n) {
 
 // Defined functions: name -> function numbers in the order they were opened.
 std::unordered_map<std::string, std::vector<int>> fidx;
-int fidx_high = 0;        // every slot 1..fidx_high has been indexed
+int fidx_high = 0;  // every slot 1..fidx_high has been indexed
 
 std::string key_of(const uchar* t, bool folded) {
   std::string k((const char*)t + 1, t[0]);
@@ -83,7 +83,7 @@ void put_entry(int n, int32_t routine, wordfn f, int ct, ctext nm) {
 }
 
 void registrar(const char* name, wordfn f, int ct) {
-  if (amount_in_names >= basics) return;          // full: nothing past the arrays
+  if (amount_in_names >= basics) return;  // full: nothing past the arrays
   ctext nm = make_name(name);
   int n = ++amount_in_names;
   put_entry(n, R_PRIM, f, ct, nm);
@@ -109,13 +109,10 @@ void orgasm(const char* name, wordfn f) { registrar(name, f, 1); }
 void initialize_hyperc() {
   amount_in_names = 0;
   memset(htab, 0, sizeof htab);
-#define WORD(name, fn, kind)                                                    \
-  if ((kind) == 2)                                                              \
-    direct_entry(name, fn, strcmp(name, "exit") == 0 ? R_EXIT : R_RME);         \
-  else if ((kind) == 1)                                                         \
-    orgasm(name, fn);                                                           \
-  else                                                                          \
-    superactivenuditynow(name, fn);
+#define WORD(name, fn, kind)                                                           \
+  if ((kind) == 2) direct_entry(name, fn, strcmp(name, "exit") == 0 ? R_EXIT : R_RME); \
+  else if ((kind) == 1) orgasm(name, fn);                                              \
+  else superactivenuditynow(name, fn);
 #define SAMEWORD WORD
 #include "core/wordtable.inc"
 #undef SAMEWORD
@@ -156,14 +153,14 @@ void funcname_index_lowered() {
 int match2(const uchar* word) {
   if (!word || !funcnames) return -1;
   int top = present_funcdefinition < FUNC_SLOTS ? present_funcdefinition : FUNC_SLOTS - 1;
-  for (int n = fidx_high + 1; n <= top; n++) funcname_index_add(n);   // slots opened since
+  for (int n = fidx_high + 1; n <= top; n++) funcname_index_add(n);  // slots opened since
   if (fidx_high < top) fidx_high = top;
   auto it = fidx.find(key_of(word, true));
   if (it == fidx.end()) return -1;
   int best = -1;
   for (int n : it->second) {
     if (n > top || n <= best || !functions[n] || !funcnames[n]) continue;
-    if (equal_folded(word, funcnames[n])) best = n;   // a slot may have been used again
+    if (equal_folded(word, funcnames[n])) best = n;  // a slot may have been used again
   }
   return best;
 }

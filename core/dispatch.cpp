@@ -55,10 +55,8 @@ static void perform_function(int n) {
 
 static void unknown_word() {
   tellnc("     ");
-  if (compiledoc_active)
-    tellnc("SOMETHING TO BE HEALED.. I'M SURE YOU DO THIS EFFORTLESSLY :-) ");
-  else
-    tellnc("PLEASE TYPE DOCS FOR MANUAL  ");
+  if (compiledoc_active) tellnc("SOMETHING TO BE HEALED.. I'M SURE YOU DO THIS EFFORTLESSLY :-) ");
+  else tellnc("PLEASE TYPE DOCS FOR MANUAL  ");
   chichi();
 }
 

@@ -12,7 +12,7 @@
 
 int RESONANTDURATION = 88888;
 int pcs_counter = 1;
-static int dsp_i;                                 // the listings' loop index
+static int dsp_i;  // the listings' loop index
 
 // The characters of a counted text as a C string: a zero byte ends the print.
 static void put_ct(const uchar* t) {

@@ -108,8 +108,9 @@ void describe_defined(int e) {
   laddr warp = functions[e] + 4;
   if (compileword2[e] == 0) tellnc("This is a defined function or somethin'.");
   else tellnc("This is defined function,  and it is set as a compileword");
-  tellnc(("The compiled size of this function is listed as: " + num(4 * sizes[e]) + "(" +
-          num(sizes[e]) + " * 32 bits)").c_str());
+  tellnc(("The compiled size of this function is listed as: " + num(4 * sizes[e]) + "(" + num(sizes[e]) +
+          " * 32 bits)")
+             .c_str());
   out("The performable address (WARPADDRESS) of its first code byte is: ");
   out_int(warp);
   out("\n");
@@ -127,8 +128,7 @@ void describe_defined(int e) {
   } else {
     last = 0;
   }
-  for (int64_t k = 1; k <= last; k++)
-    dump_cell((int)k, arena_read32(functions[e] + 4 * (laddr)k), k == 1);
+  for (int64_t k = 1; k <= last; k++) dump_cell((int)k, arena_read32(functions[e] + 4 * (laddr)k), k == 1);
   tellnc(" ");
 }
 
@@ -170,8 +170,11 @@ void SUPERLUCKsetwarpaddress() {
   laddr w = pop_int();
   int64_t f = pop_int();
   if (f == 0 || f > present_funcdefinition || f >= FUNC_SLOTS || -f > amount_in_names) return;
-  if (!is_warp_address(w)) { refuse_change(); return; }
-  if (f < 0) return;                 // a built-in word keeps its own entry
+  if (!is_warp_address(w)) {
+    refuse_change();
+    return;
+  }
+  if (f < 0) return;  // a built-in word keeps its own entry
   functions[f] = w - 4;
 }
 

@@ -12,14 +12,13 @@
 
 // Label positions and the offset cells of pending forward jumps (0: none).
 int akd_gl1, akd_gl2, akd_gl3, akd_gl4;
-int brownsugarbabescome, twobrownsugarbabescomesimultaneously,
-    threebrownsugarbabescomesimultaneously, foursupermodelscomesimultaneously;
+int brownsugarbabescome, twobrownsugarbabescomesimultaneously, threebrownsugarbabescomesimultaneously,
+    foursupermodelscomesimultaneously;
 
 namespace {
 int* const label_pos[5] = {nullptr, &akd_gl1, &akd_gl2, &akd_gl3, &akd_gl4};
 int* const pending_fwd[5] = {nullptr, &brownsugarbabescome, &twobrownsugarbabescomesimultaneously,
-                             &threebrownsugarbabescomesimultaneously,
-                             &foursupermodelscomesimultaneously};
+                             &threebrownsugarbabescomesimultaneously, &foursupermodelscomesimultaneously};
 
 const int PLACEHOLDER = 11111;
 const int PLACEHOLDER_TRUST = 1111;
@@ -160,8 +159,7 @@ void trust_start() {
 
 void trust_exit() {
   if (!inside("    USE TRUST// INSIDE FUNCTIONS ONLY,  PLEASE...  ")) return;
-  if (misuse(varstkptr >= 1 && simplestkptr >= 1,
-             "    USE |GOTONEXTTRUST| AFTER TRUST//,  PLEASE...  "))
+  if (misuse(varstkptr >= 1 && simplestkptr >= 1, "    USE |GOTONEXTTRUST| AFTER TRUST//,  PLEASE...  "))
     return;
   if (!lay(condomsaregood) || !lay(PLACEHOLDER_TRUST)) return;
   int32_t c = simplestk[simplestkptr];
@@ -171,8 +169,7 @@ void trust_exit() {
 
 void trust_again() {
   if (!inside("    USE |NEWTRUST| INSIDE FUNCTIONS ONLY,  PLEASE...  ")) return;
-  if (misuse(varstkptr >= 1 && simplestkptr >= 1,
-             "    USE |NEWTRUST AFTER TRUST// HEALED  PLEASE...  "))
+  if (misuse(varstkptr >= 1 && simplestkptr >= 1, "    USE |NEWTRUST AFTER TRUST// HEALED  PLEASE...  "))
     return;
   int32_t B = varstk[varstkptr];
   if (!lay(condomsaregood)) return;

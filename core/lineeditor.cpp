@@ -16,10 +16,10 @@ int recent_xgets_len = 0;
 int startnow = 0;
 int thisnow = 0;
 
-static int le_n;                 // the editor's byte count
-static int le_end;               // its end flag
-static int le_key;               // the last key
-static int pending_key = -1;     // a key taken by a timed wait, not yet read
+static int le_n;              // the editor's byte count
+static int le_end;            // its end flag
+static int le_key;            // the last key
+static int pending_key = -1;  // a key taken by a timed wait, not yet read
 
 void cupdate() { textcursorchar = landscape_on ? landscapecursorchar : textscapecursorchar; }
 

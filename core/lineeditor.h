@@ -2,7 +2,7 @@
 #pragma once
 
 // Graphics keys while landscape_on.
-int kgets(char* buffer, int len);        // one line, at most len-1 bytes and a zero; returns 1
+int kgets(char* buffer, int len);  // one line, at most len-1 bytes and a zero; returns 1
 int xgets(char* buffer, int len);
 void cupdate();
 int xkbhit();

@@ -52,11 +52,11 @@ static int draw(int n) { return rand() % n + 1; }
 
 void okay_sound() {
   if (draw(8888888) > 7777777) okay_voice(8);
-  static const struct { int n, t, voice; } cascade[] = {
-      {80000, 40000, 3},   {80000, 50000, 4},       {80000, 60000, 5},
-      {300000, 200000, 6}, {8000000, 7000000, 7},   {80000, 70000, 1},
-      {97565554, 60464664, 0}, {999, 555, 2},       {80000, 60000, 9},
-      {80000, 70000, 10}};
+  static const struct {
+    int n, t, voice;
+  } cascade[] = {{80000, 40000, 3},     {80000, 50000, 4}, {80000, 60000, 5},       {300000, 200000, 6},
+                 {8000000, 7000000, 7}, {80000, 70000, 1}, {97565554, 60464664, 0}, {999, 555, 2},
+                 {80000, 60000, 9},     {80000, 70000, 10}};
   for (const auto& c : cascade) {
     if (draw(c.n) > c.t) {
       if (c.voice == 0) dos_system("zz c:\\wav1\\chord");
@@ -97,11 +97,23 @@ void finisher() {
 }
 
 void SUPERLUCKbye() { finisher(); }
-void SUPERLUCKxo() { domorenow = 0; wantstogotou = 0; }
-void SUPERLUCKu() { domorenow = 0; wantstogotou = -1; }
+void SUPERLUCKxo() {
+  domorenow = 0;
+  wantstogotou = 0;
+}
+void SUPERLUCKu() {
+  domorenow = 0;
+  wantstogotou = -1;
+}
 void SUPERLUCKmenu() { SUPERLUCKu(); }
-void SUPERLUCKb() { domorenow = 0; wantstogotob = -1; }
-void SUPERLUCKr() { r_called = -1; domorenow = 0; }
+void SUPERLUCKb() {
+  domorenow = 0;
+  wantstogotob = -1;
+}
+void SUPERLUCKr() {
+  r_called = -1;
+  domorenow = 0;
+}
 void SUPERLUCKw() { SUPERLUCKr(); }
 void SUPERLUCKresound() { dos_system("sing 3333 0"); }
 

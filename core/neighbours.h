@@ -6,10 +6,10 @@ extern int landscape_on;
 extern int screensaver_enabled_now;
 extern int quietok;
 extern int qq_mode;
-extern char* currentfilepathetc2;        // 512 bytes
+extern char* currentfilepathetc2;  // 512 bytes
 extern int onthemarket;
 extern int riorunthis;
 extern int colorizingway;
 extern int TEXTCOLOR, TEXTBACKGROUND;
 extern int solidcursorflag;
-void run_screensaver_chain();            // the word sc
+void run_screensaver_chain();  // the word sc

@@ -31,9 +31,9 @@ laddr performingaddress = 0;
 // The fixed code items and the routine constants, made by initvars.
 laddr finishaddress;
 laddr a_finishfunction;
-laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func,
-    lovers_for2_func, lovers_next_func, lovers_number_func, lovers_string_func,
-    lovers_rich_num_func, lovers_simple_num_func, lovers_var_num_func;
+laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func, lovers_for2_func,
+    lovers_next_func, lovers_number_func, lovers_string_func, lovers_rich_num_func, lovers_simple_num_func,
+    lovers_var_num_func;
 int32_t startaddress;
 int32_t start_proc_prim;
 int32_t var_proc_prim;
@@ -50,14 +50,14 @@ bool function_body_cell(laddr pc, BlockInfo* b) {
 namespace {
 
 const int LEVEL_CAP = RETURNSTK_SLOTS - 1;
-const int SIMPLE_TOP = SIMPLESTK_SLOTS - 1;    // the highest simple stack index
+const int SIMPLE_TOP = SIMPLESTK_SLOTS - 1;  // the highest simple stack index
 
 struct Level {
-  int32_t exp_rsp;        // where the calling cell's entry should be at the finish
-  laddr exp_cell;         // the calling cell
-  int32_t warp_rsp;       // a warp word's level: where its own entry should be at the finish
-  uint8_t caller_trusted; // whether the caller's walk read its cells unchecked
-  uint8_t warp;           // entered by a warp word's cell, in place of dothis and a walk
+  int32_t exp_rsp;         // where the calling cell's entry should be at the finish
+  laddr exp_cell;          // the calling cell
+  int32_t warp_rsp;        // a warp word's level: where its own entry should be at the finish
+  uint8_t caller_trusted;  // whether the caller's walk read its cells unchecked
+  uint8_t warp;            // entered by a warp word's cell, in place of dothis and a walk
 };
 inline void set_level(Level& L, int32_t exp_rsp, laddr cell, bool trusted) {
   L.exp_rsp = exp_rsp;
@@ -66,7 +66,7 @@ inline void set_level(Level& L, int32_t exp_rsp, laddr cell, bool trusted) {
   L.warp = 0;
 }
 Level lv[LEVEL_CAP + 2];
-int perf_level = 0;       // nesting of walks and dothis, across every entry
+int perf_level = 0;  // nesting of walks and dothis, across every entry
 
 uintptr_t abase;
 inline int32_t* P(laddr a) { return (int32_t*)(abase + (uint32_t)a); }
@@ -101,7 +101,7 @@ laddr checked_cell(laddr pc, uint32_t* end) {
 // A text literal: L cells of one character each, at most 250 kept.
 bool push_literal(const int32_t* cells, int32_t L) {
   int n = L < TEXT_LIMIT ? L : TEXT_LIMIT;
-  if (n <= 11) {                              // a number is kept as its value
+  if (n <= 11) {  // a number is kept as its value
     uchar b[12];
     for (int i = 0; i < n; i++) b[i] = (uchar)cells[i];
     return push_slot(slot_of_bytes(b, n));
@@ -142,7 +142,7 @@ const EntryKinds entry_kind;
 
 // Function blocks the compiler checked when their definition closed.
 std::vector<uint64_t> verified;
-const uint64_t* vbits = nullptr;   // verified's words and their count, read by the walk
+const uint64_t* vbits = nullptr;  // verified's words and their count, read by the walk
 uint32_t vwords = 0;
 inline bool is_verified(laddr cell1) {
   uint32_t off = (uint32_t)cell1 - ARENA_BASE, k = off >> 4;
@@ -167,10 +167,10 @@ laddr take_warp(bool* compiled) {
   return w;
 }
 
-static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FINISH == 5 &&
-                  R_JUMP == 6 && R_MAYBE == 7 && R_ONWARDS == 8 && R_FOR1 == 9 && R_FOR2 == 10 &&
-                  R_NEXT == 11 && R_NUMBER == 12 && R_STRING == 13 && R_RICH == 14 &&
-                  R_SIMPLE == 15 && R_VARNUM == 16 && R_EXIT == 17 && R_RME == 18,
+static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FINISH == 5 && R_JUMP == 6 &&
+                  R_MAYBE == 7 && R_ONWARDS == 8 && R_FOR1 == 9 && R_FOR2 == 10 && R_NEXT == 11 &&
+                  R_NUMBER == 12 && R_STRING == 13 && R_RICH == 14 && R_SIMPLE == 15 && R_VARNUM == 16 &&
+                  R_EXIT == 17 && R_RME == 18,
               "routine codes as the dispatch table lists them");
 
 // The walk of a defined function whose cell 1 is at W, with performingaddress at W.
@@ -181,18 +181,18 @@ void walk(laddr W) {
     return;
   }
   const int base = perf_level;
-  int lvl = base + 1;      // perf_level while the loop runs: written back before a word may read it
+  int lvl = base + 1;  // perf_level while the loop runs: written back before a word may read it
   set_level(lv[lvl], -1, 0, true);
-  laddr ccell = 0;         // the current level's calling cell (lv[lvl].exp_cell)
+  laddr ccell = 0;  // the current level's calling cell (lv[lvl].exp_cell)
 
   static void* const table[32] = {
-      &&bad,     &&r_prim,   &&r_start,  &&r_var,    &&r_var,     &&r_finish, &&r_jump, &&r_maybe,
-      &&r_maybe, &&r_for1,   &&r_for2,   &&r_next,   &&r_literal, &&r_literal, &&r_rich, &&r_simple,
-      &&r_varnum, &&r_exit,  &&r_rme,    &&bad,      &&bad,       &&bad,      &&bad,    &&bad,
-      &&bad,     &&bad,      &&bad,      &&bad,      &&bad,       &&bad,      &&bad,    &&bad};
+      &&bad,      &&r_prim, &&r_start, &&r_var,  &&r_var,     &&r_finish,  &&r_jump, &&r_maybe,
+      &&r_maybe,  &&r_for1, &&r_for2,  &&r_next, &&r_literal, &&r_literal, &&r_rich, &&r_simple,
+      &&r_varnum, &&r_exit, &&r_rme,   &&bad,    &&bad,       &&bad,       &&bad,    &&bad,
+      &&bad,      &&bad,    &&bad,     &&bad,    &&bad,       &&bad,       &&bad,    &&bad};
 
   laddr* rs = returnstack;
-  const uintptr_t ab = abase;   // the arena never moves
+  const uintptr_t ab = abase;  // the arena never moves
   int32_t* ss = simplestk;
   // the fixed items are read where they are compared, not copied at every entry
 #define FIN finishaddress
@@ -212,24 +212,35 @@ void walk(laddr W) {
   int sp = simplestkptr;
   laddr pc = W + 4;
   bool trusted = is_verified(W);
-  uint32_t cend = 0;       // end of the current block while not trusted
+  uint32_t cend = 0;  // end of the current block while not trusted
   laddr item;
   const int32_t* it;
 
 #define Q(a) ((int32_t*)(ab + (uint32_t)(a)))
 #define SYNC() (returnstackptr = rsp, simplestkptr = sp)
-#define FAIL(m) do { SYNC(); fail(m); goto stopped; } while (0)
-#define OPERANDS(k) do { if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; } while (0)
+#define FAIL(m)   \
+  do {            \
+    SYNC();       \
+    fail(m);      \
+    goto stopped; \
+  } while (0)
+#define OPERANDS(k)                                              \
+  do {                                                           \
+    if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; \
+  } while (0)
 // a fixed routine is only ever reached through its own item (a checked definition
 // holds nothing else)
-#define OWN(a) do { if (!trusted && item != (a)) goto bad; } while (0)
+#define OWN(a)                             \
+  do {                                     \
+    if (!trusted && item != (a)) goto bad; \
+  } while (0)
 // kept small, so that every routine ends in a jump of its own
-#define DISPATCH()                                                           \
-  do {                                                                       \
-    if (__builtin_expect(!trusted, 0)) goto checked_dispatch;                \
-    item = *Q(pc);                                                           \
-    it = Q(item);                                                            \
-    goto* table[(uint32_t)it[0] & 31];                                       \
+#define DISPATCH()                                            \
+  do {                                                        \
+    if (__builtin_expect(!trusted, 0)) goto checked_dispatch; \
+    item = *Q(pc);                                            \
+    it = Q(item);                                             \
+    goto* table[(uint32_t)it[0] & 31];                        \
   } while (0)
 
   DISPATCH();
@@ -239,7 +250,7 @@ checked_dispatch:
   it = Q(item);
   goto* table[(uint32_t)it[0] & 31];
 
-r_finish: {
+r_finish : {
   OWN(FIN);
   Level& L = lv[lvl];
   laddr r = rs[rsp];
@@ -272,7 +283,7 @@ r_finish: {
     }
     goto moved;
   }
-  if (lvl == base + 1) {                   // this entry's outermost walk ends
+  if (lvl == base + 1) {  // this entry's outermost walk ends
     perf_level = base;
     returnstackptr = rsp > 0 ? rsp - 1 : 0;
     simplestkptr = sp;
@@ -297,9 +308,9 @@ level_ends:
   if (pc == 0) goto halt;
   DISPATCH();
 }
-r_prim: {
+r_prim : {
   uint32_t n = (uint32_t)it[1];
-  wordfn f = n <= BASICS ? wordfunctions[n] : nullptr;   // none past the entries made
+  wordfn f = n <= BASICS ? wordfunctions[n] : nullptr;  // none past the entries made
   if (!f) goto bad;
   if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
   int view = sp + 11;
@@ -358,7 +369,7 @@ r_prim: {
   rsp = returnstackptr;
   sp = simplestkptr - 11;
   if (sp < 0) sp = 0;
-  if (performingaddress == 0) goto halt;     // the word ran the reset
+  if (performingaddress == 0) goto halt;  // the word ran the reset
   if (__builtin_expect(rsp == mine && rs[rsp] == pc, 1)) {
     // back on the entry pushed: go on with the next cell
     rsp--;
@@ -367,7 +378,7 @@ r_prim: {
   }
   goto moved;
 }
-moved: {
+moved : {
   // the word left another return entry on top: go on after the cell it names
   if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
   laddr r = rs[rsp];
@@ -377,7 +388,7 @@ moved: {
   if (pc == 0) goto halt;
   DISPATCH();
 }
-r_start: {
+r_start : {
   if (lvl >= LEVEL_CAP || rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
@@ -390,7 +401,7 @@ r_start: {
   if (!trusted) trusted = is_verified(item);
   DISPATCH();
 }
-r_var: {
+r_var : {
   if (sp + 11 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
   SYNC();
   performingaddress = item;
@@ -410,7 +421,7 @@ r_maybe:
   if (pop_truth()) pc += 8;
   else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
   DISPATCH();
-r_for1: {
+r_for1 : {
   OWN(FOR1);
   if (morenow < 1) FAIL(MSG_FOR);
   int view = sp + 11;
@@ -422,7 +433,7 @@ r_for1: {
   pc += 4;
   DISPATCH();
 }
-r_next: {
+r_next : {
   OWN(NEXT);
   OPERANDS(1);
   int view = sp + 11;
@@ -440,7 +451,7 @@ r_next: {
   if (ss[view - 1] >= count) {
     pc += 8;
     item = *Q(pc);
-    if (item == NEXT) goto r_next;          // an empty body: straight to the loop end
+    if (item == NEXT) goto r_next;  // an empty body: straight to the loop end
     it = Q(item);
     goto* table[(uint32_t)it[0] & 31];
   }
@@ -450,7 +461,7 @@ r_for2:
   OWN(FOR2);
   OPERANDS(1);
   {
-    int view = sp + 11;                     // at least 11: both cells exist
+    int view = sp + 11;  // at least 11: both cells exist
     if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
     if (ss[view - 1] >= ss[view]) {
       pc += 8;
@@ -462,7 +473,7 @@ for2_done:
   if (sp < 0) sp = 0;
   pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
   DISPATCH();
-r_literal: {
+r_literal : {
   if (!trusted && item != NUMBER && item != STRING) goto bad;
   OPERANDS(1);
   int32_t L = Q(pc)[1];
@@ -472,15 +483,14 @@ r_literal: {
     pc += 12;
     DISPATCH();
   }
-  if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend))
-    goto bad;
+  if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend)) goto bad;
   SYNC();
   performingaddress = item;
   if (!push_literal(Q(pc) + 2, L) || performingaddress == 0) goto stopped;
   pc += 8 + 4 * L;
   DISPATCH();
 }
-r_rich: {
+r_rich : {
   OWN(RICH);
   OPERANDS(2);
   uint64_t bits = (uint64_t)(uint32_t)Q(pc)[1] | ((uint64_t)(uint32_t)Q(pc)[2] << 32);
@@ -492,7 +502,7 @@ r_rich: {
   pc += 12;
   DISPATCH();
 }
-r_simple: {
+r_simple : {
   OWN(SIMPLE);
   OPERANDS(1);
   int view = sp + 11;
@@ -514,7 +524,7 @@ r_exit:
   // the exit cell's own entry is pushed and popped again
   pc = AFIN;
   DISPATCH();
-r_rme: {
+r_rme : {
   if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
   int view = sp + 11;
   if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
@@ -591,24 +601,16 @@ void run_item(laddr W) {
       f();
       break;
     }
-    case R_START:
-      walk(W);
-      return;
+    case R_START: walk(W); return;
     case R_VAR:
       if (!push_var(it[1])) return;
       break;
     case R_STKVAR:
       if (!push_int(it[1])) return;
       break;
-    case R_EXIT:
-      SUPERLUCKexit();
-      return;
-    case R_RME:
-      SUPERLUCKrme();
-      return;
-    default:
-      fail(MSG_BAD_WARP);
-      return;
+    case R_EXIT: SUPERLUCKexit(); return;
+    case R_RME: SUPERLUCKrme(); return;
+    default: fail(MSG_BAD_WARP); return;
   }
   // after the word: the top return entry names the cell to go on after
   if (performingaddress != 0) {
@@ -632,7 +634,7 @@ void performer_mark_verified(laddr cell1) {
 bool is_warp_address(laddr w) {
   uint32_t u = (uint32_t)w, h = (uint32_t)hypercbasics;
   if (h && u >= h + 8 && u <= h + 8u * (uint32_t)amount_in_names && (u - h) % 8 == 0) return true;
-  if (is_verified(w)) return true;           // a compiled function's cell 1
+  if (is_verified(w)) return true;  // a compiled function's cell 1
   BlockInfo b;
   if (!arena_find(w, &b) || b.kind != BK_FUNCTION) return false;
   return u == (uint32_t)b.start + 4 && arena_is_code(w);
@@ -657,7 +659,7 @@ void perform_from_loop(laddr warp) {
 void dothis(laddr warp) {
   if (warp == 0) return;
   if (!abase) set_base();
-  const bool compiled = is_verified(warp);    // cell 1 of a block super| made
+  const bool compiled = is_verified(warp);  // cell 1 of a block super| made
   if (!compiled && !is_warp_address(warp)) {
     fail(MSG_BAD_WARP);
     return;

@@ -7,22 +7,31 @@
 // Routine codes: word 0 of every code item.
 enum Routine : int32_t {
   R_NONE = 0,
-  R_PRIM,        // startprocedure_primitive: call the word function in word 1
-  R_START,       // startprocedure: walk a defined function
-  R_VAR,         // varprocedure_primitive
-  R_STKVAR,      // stkvarprocedure_primitive
-  R_FINISH,      // finishprocedure (recognised, never called)
-  R_JUMP, R_MAYBE, R_ONWARDS, R_FOR1, R_FOR2, R_NEXT,
-  R_NUMBER, R_STRING, R_RICH, R_SIMPLE, R_VARNUM,
-  R_EXIT,        // SUPERLUCKexit as its own routine
-  R_RME,         // SUPERLUCKrme as its own routine
+  R_PRIM,    // startprocedure_primitive: call the word function in word 1
+  R_START,   // startprocedure: walk a defined function
+  R_VAR,     // varprocedure_primitive
+  R_STKVAR,  // stkvarprocedure_primitive
+  R_FINISH,  // finishprocedure (recognised, never called)
+  R_JUMP,
+  R_MAYBE,
+  R_ONWARDS,
+  R_FOR1,
+  R_FOR2,
+  R_NEXT,
+  R_NUMBER,
+  R_STRING,
+  R_RICH,
+  R_SIMPLE,
+  R_VARNUM,
+  R_EXIT,  // SUPERLUCKexit as its own routine
+  R_RME,   // SUPERLUCKrme as its own routine
 };
 extern laddr performingaddress;
-extern laddr finishaddress;        // address of the finish code item
-extern laddr a_finishfunction;     // a one-cell body holding finishaddress
-extern laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func,
-    lovers_for2_func, lovers_next_func, lovers_number_func, lovers_string_func,
-    lovers_rich_num_func, lovers_simple_num_func, lovers_var_num_func;
+extern laddr finishaddress;     // address of the finish code item
+extern laddr a_finishfunction;  // a one-cell body holding finishaddress
+extern laddr condomsaregood, lovers_maybe_func, lovers_onwards_func, lovers_for1_func, lovers_for2_func,
+    lovers_next_func, lovers_number_func, lovers_string_func, lovers_rich_num_func, lovers_simple_num_func,
+    lovers_var_num_func;
 // The routine constants copied into code items and cell 1 of functions.
 extern int32_t startaddress, start_proc_prim, var_proc_prim, stkvar_proc_prim;
 // Perform a word by its warp address from inside a word function; 0 does nothing.

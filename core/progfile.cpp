@@ -32,11 +32,13 @@ FILE* compiledocfile = nullptr;
 
 namespace {
 const int LINE_MAX = 255;
-bool at_eof = false;          // the last line ended at the end of the file
-bool reported = false;        // the error report was printed for this file
+bool at_eof = false;    // the last line ended at the end of the file
+bool reported = false;  // the error report was printed for this file
 
 int newest_autostart() {
-  static const uchar name[] = "\x09" "autostart";
+  static const uchar name[] =
+      "\x09"
+      "autostart";
   return match2(name);
 }
 
@@ -87,7 +89,7 @@ void compiledoc_start(const char* name) {
     telln(aspace);
     return;
   }
-  if (compiledocfile) fclose(compiledocfile);   // the file that in left
+  if (compiledocfile) fclose(compiledocfile);  // the file that in left
   compiledocfile = f;
   cd_prevbyte = ' ';
   cd_curbyte = ' ';
@@ -172,7 +174,7 @@ bool compiledoc_nextline() {
     telln(line);
   }
   if (compfast == 0) pace_and_keys();
-  return true;                    // the line is performed, also after a stop key
+  return true;  // the line is performed, also after a stop key
 }
 
 void compiledoc_complete() {
@@ -219,8 +221,7 @@ void compiledoc_report() {
   report_line("    ", justcompileddocline3);
   report_line("    ", justcompileddocline2);
   report_line(">>> ", actualcompileddocline);
-  snprintf(b, sizeof b, "         AS A PROGRAMMER, PLEASE ATTEND TO CIRKA LINE %d IN ",
-           compiledoclinenr);
+  snprintf(b, sizeof b, "         AS A PROGRAMMER, PLEASE ATTEND TO CIRKA LINE %d IN ", compiledoclinenr);
   tellnc(b);
   report_line("", compiledocname, " ");
   tellnc("     OF COURSE, IT MIGHT REFLECT SOMETHING EARLIER UPWARDS IN THE PROGRAM..");
@@ -244,9 +245,18 @@ void SUPERLUCKin() {
 }
 
 void SUPERLUCKcompilefast() { compfast = -1; }
-void SUPERLUCKcompilepaused() { compfast = 0; comppausedalittle = 200; }
-void SUPERLUCKcompilepausedalittle() { compfast = 0; comppausedalittle = 10; }
-void SUPERLUCKcompilepausedatinybit() { compfast = 0; comppausedalittle = 1; }
+void SUPERLUCKcompilepaused() {
+  compfast = 0;
+  comppausedalittle = 200;
+}
+void SUPERLUCKcompilepausedalittle() {
+  compfast = 0;
+  comppausedalittle = 10;
+}
+void SUPERLUCKcompilepausedatinybit() {
+  compfast = 0;
+  comppausedalittle = 1;
+}
 
 void SUPERLUCKvisiblecompilation() {
   con_textcolor(2);

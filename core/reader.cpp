@@ -14,7 +14,7 @@ int a_long_remark_with_file_saving = 0;
 
 static inline bool is_sep(uchar c) { return c == ' ' || c == '\n' || c == '\r' || c == 8; }
 
-static void give(int from, int to) {          // textline[from..to] becomes nextword
+static void give(int from, int to) {  // textline[from..to] becomes nextword
   int n = to - from + 1;
   if (n < 0) n = 0;
   if (n) memmove(nextword + 1, textline + from, n);
@@ -36,9 +36,9 @@ bool textline_nextword() {
       return false;
     }
     const uchar* b = (const uchar*)memchr(textline + p, '{', len - p + 1);
-    if (!b) return false;                      // the loop drops the rest of the line
+    if (!b) return false;  // the loop drops the rest of the line
     a_long_remark = 0;
-    p = (int)(b - textline) + 2;               // the character after "{" is skipped
+    p = (int)(b - textline) + 2;  // the character after "{" is skipped
   }
   // 2. separators
   a_remark = 0;
@@ -64,15 +64,15 @@ bool textline_nextword() {
         chichi();
         return false;
       }
-      if (q == len) break;                      // the last character closes the word
-      if (textline[q + 1] == '*') {             // a remark
+      if (q == len) break;           // the last character closes the word
+      if (textline[q + 1] == '*') {  // a remark
         a_remark = -1;
         currentpos_intextline = q + 3;
         nextword[0] = 0;
         nextwordcf[0] = 0;
         return false;
       }
-      if (textline[q + 1] == '}') {             // an escaped brace: drop the second
+      if (textline[q + 1] == '}') {  // an escaped brace: drop the second
         memmove(textline + q + 1, textline + q + 2, len - (q + 1));
         textline[0] = (uchar)(len - 1);
         q++;

@@ -2,5 +2,5 @@
 #pragma once
 
 extern int a_remark, a_long_remark, a_long_remark_with_file_saving;
-bool textline_nextword();                // cuts the next word of textline into nextword/nextwordcf
+bool textline_nextword();  // cuts the next word of textline into nextword/nextwordcf
 extern int currentpos_intextline;

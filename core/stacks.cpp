@@ -14,27 +14,31 @@
 #include <cstring>
 
 // ---- stacks ------------------------------------------------------------------------------
-TextSlot* strstk;   int morenow;
-double* richstk;    int richstkptr;
-int32_t* varstk;    int varstkptr;
-int32_t* simplestk; int simplestkptr;
-laddr* returnstack; int returnstackptr = 1;
-int32_t* anastk;    int anastkptr;
+TextSlot* strstk;
+int morenow;
+double* richstk;
+int richstkptr;
+int32_t* varstk;
+int varstkptr;
+int32_t* simplestk;
+int simplestkptr;
+laddr* returnstack;
+int returnstackptr = 1;
+int32_t* anastk;
+int anastkptr;
 
 // ---- scratch texts --------------------------------------------------------------------------
 ctext s, enter18, enter19;
-ctext s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15, s16, s17, s18, s19,
-    s20, s21, s22, s23, s24, s25, s26;
-ctext t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14, t18, t19, t20, t21, t22,
-    t23;
-ctext ntext5, ntext6, ntext7, ntext8, ntext9, ntext10, ntext11, ntext12, ntext13, ntext14,
-    ntext15, ntext16, ntext17, ntext18, ntext19, ntext20, ntext21;
+ctext s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15, s16, s17, s18, s19, s20, s21, s22,
+    s23, s24, s25, s26;
+ctext t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14, t18, t19, t20, t21, t22, t23;
+ctext ntext5, ntext6, ntext7, ntext8, ntext9, ntext10, ntext11, ntext12, ntext13, ntext14, ntext15, ntext16,
+    ntext17, ntext18, ntext19, ntext20, ntext21;
 char* tt_temptxt;
-ctext lre_str1, match1_scf, match2_scf, vl_scf, buf, buf_xxa, shortstring, enter20, enter21,
-    enter22, enter23;
+ctext lre_str1, match1_scf, match2_scf, vl_scf, buf, buf_xxa, shortstring, enter20, enter21, enter22, enter23;
 char *extras, *extras2, *extras3;
-ctext textline, nextword, nextwordcf, actualcompileddocline, justcompileddocline2,
-    justcompileddocline3, compiledocname, cname;
+ctext textline, nextword, nextwordcf, actualcompileddocline, justcompileddocline2, justcompileddocline3,
+    compiledocname, cname;
 ctext aspace, fivespaces, tenspaces, thirtyspaces, anasterix, fiveasterix;
 
 static bool vars_made = false;
@@ -73,7 +77,7 @@ void preset_simplestk() {
 }
 
 void initvars() {
-  if (vars_made) return;                 // allocated once for the whole run
+  if (vars_made) return;  // allocated once for the whole run
   vars_made = true;
   if (!arena_init()) {
     fputs("KORVA871: cannot reserve the language's memory\n", stderr);
@@ -98,28 +102,42 @@ void initvars() {
   returnstack = (laddr*)arena_ptr(arena_block(RETURNSTK_SLOTS * 4, BK_STACK, true));
 
   // 3. scratch texts, command lines, line and file texts, constant texts
-  ctext* scr[] = {&s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8, &s9, &s10, &s11, &s12, &s13,
-                  &s14, &s15, &s16, &s17, &s18, &s19, &s20, &s21, &s22, &s23, &s24, &s25,
-                  &s26, &t1, &t2, &t3, &t4, &t5, &t6, &t7, &t8, &t9, &t10, &t11, &t12,
-                  &t13, &t14, &t18, &t19, &t20, &t21, &t22, &t23, &ntext5, &ntext6,
-                  &ntext7, &ntext8, &ntext9, &ntext10, &ntext11, &ntext12, &ntext13,
-                  &ntext14, &ntext15, &ntext16, &ntext17, &ntext18, &ntext19, &ntext20,
-                  &ntext21, &lre_str1, &match1_scf, &match2_scf, &vl_scf, &buf, &buf_xxa,
-                  &shortstring, &enter20, &enter21, &enter22, &enter23};
+  ctext* scr[] = {&s1,         &s2,         &s3,      &s4,      &s5,      &s6,          &s7,      &s8,
+                  &s9,         &s10,        &s11,     &s12,     &s13,     &s14,         &s15,     &s16,
+                  &s17,        &s18,        &s19,     &s20,     &s21,     &s22,         &s23,     &s24,
+                  &s25,        &s26,        &t1,      &t2,      &t3,      &t4,          &t5,      &t6,
+                  &t7,         &t8,         &t9,      &t10,     &t11,     &t12,         &t13,     &t14,
+                  &t18,        &t19,        &t20,     &t21,     &t22,     &t23,         &ntext5,  &ntext6,
+                  &ntext7,     &ntext8,     &ntext9,  &ntext10, &ntext11, &ntext12,     &ntext13, &ntext14,
+                  &ntext15,    &ntext16,    &ntext17, &ntext18, &ntext19, &ntext20,     &ntext21, &lre_str1,
+                  &match1_scf, &match2_scf, &vl_scf,  &buf,     &buf_xxa, &shortstring, &enter20, &enter21,
+                  &enter22,    &enter23};
   for (ctext* p : scr) *p = scratch();
   tt_temptxt = (char*)scratch();
   extras = (char*)scratch(515);
   extras2 = (char*)scratch(515);
   extras3 = (char*)scratch(515);
-  ctext* lines[] = {&textline, &nextword, &nextwordcf, &actualcompileddocline,
-                    &justcompileddocline2, &justcompileddocline3, &compiledocname, &cname};
+  ctext* lines[] = {&textline,
+                    &nextword,
+                    &nextwordcf,
+                    &actualcompileddocline,
+                    &justcompileddocline2,
+                    &justcompileddocline3,
+                    &compiledocname,
+                    &cname};
   for (ctext* p : lines) *p = scratch();
-  aspace = scratch(); inittext(aspace, " ");
-  fivespaces = scratch(); inittext(fivespaces, "     ");
-  tenspaces = scratch(); inittext(tenspaces, "          ");
-  thirtyspaces = scratch(); inittext(thirtyspaces, "                            ");
-  anasterix = scratch(); inittext(anasterix, "*");
-  fiveasterix = scratch(); inittext(fiveasterix, "*****");
+  aspace = scratch();
+  inittext(aspace, " ");
+  fivespaces = scratch();
+  inittext(fivespaces, "     ");
+  tenspaces = scratch();
+  inittext(tenspaces, "          ");
+  thirtyspaces = scratch();
+  inittext(thirtyspaces, "                            ");
+  anasterix = scratch();
+  inittext(anasterix, "*");
+  fiveasterix = scratch();
+  inittext(fiveasterix, "*****");
 
   // 4. no program file
   compiledoc_active = 0;
@@ -190,8 +208,7 @@ bool push_simple(int32_t v) {
   return push_checked(simplestk, simplestkptr, SIMPLESTK_SLOTS, v, "    SIMPLE STACK FULL.  ");
 }
 bool push_return(laddr a) {
-  return push_checked(returnstack, returnstackptr, RETURNSTK_SLOTS, a,
-                      "    RETURN STACK FULL: TOO DEEP.  ");
+  return push_checked(returnstack, returnstackptr, RETURNSTK_SLOTS, a, "    RETURN STACK FULL: TOO DEEP.  ");
 }
 
 bool simple_room(int k) { return simplestkptr + k < SIMPLESTK_SLOTS && simplestkptr + k >= 0; }

@@ -13,10 +13,12 @@
 // front of the text, and freed blocks go back to their class's free list.
 namespace {
 const int NCLASS = 5;
-const int class_bytes[NCLASS] = {8, 24, 56, 120, 264};   // usable bytes per class
-struct FreeNode { FreeNode* next; };
+const int class_bytes[NCLASS] = {8, 24, 56, 120, 264};  // usable bytes per class
+struct FreeNode {
+  FreeNode* next;
+};
 FreeNode* freelist[NCLASS];
-const int HEADER = 8;                                     // keeps texts 8-aligned
+const int HEADER = 8;  // keeps texts 8-aligned
 const uint32_t POOL_MAGIC = 0x4b6f5478u;
 const size_t SLAB = 1 << 16;
 char* slab_cur = nullptr;
@@ -38,7 +40,7 @@ __attribute__((noinline, cold)) uchar* pool_new(int c) {
   slab_left -= need;
   blk[0] = (char)c;
   blk[1] = 0;
-  memcpy(blk + 4, &POOL_MAGIC, 4);                        // a pool block
+  memcpy(blk + 4, &POOL_MAGIC, 4);  // a pool block
   return (uchar*)(blk + HEADER);
 }
 
@@ -59,7 +61,7 @@ ctext ct_alloc(int len) {
   if (__builtin_expect(n == nullptr, 0)) return fresh_text(c, len);
   freelist[c] = n->next;
   uchar* t = (uchar*)n;
-  ((char*)t - HEADER)[1] = 0;                             // in use
+  ((char*)t - HEADER)[1] = 0;  // in use
   t[0] = (uchar)len;
   t[len + 1] = 0;
   return t;
@@ -70,9 +72,9 @@ void ct_free(ctext t) {
   char* blk = (char*)t - HEADER;
   uint32_t m;
   memcpy(&m, blk + 4, 4);
-  if (m != POOL_MAGIC) return;                            // not one of ours: keep it
+  if (m != POOL_MAGIC) return;  // not one of ours: keep it
   int c = blk[0];
-  if (c < 0 || c >= NCLASS || blk[1]) return;            // freed twice: once is enough
+  if (c < 0 || c >= NCLASS || blk[1]) return;  // freed twice: once is enough
   blk[1] = 1;
   FreeNode* n = (FreeNode*)t;
   n->next = freelist[c];
@@ -249,7 +251,7 @@ bool push_int_text(int32_t v) {
 
 bool push_real(double d) {
   if (number_cache && d > -2147483649.0 && d < 2147483648.0 && d == (double)(int32_t)d)
-    return push_int((int32_t)d);                        // "%.12g" of a whole number is "%d"
+    return push_int((int32_t)d);  // "%.12g" of a whole number is "%d"
   char b[40];
   int n = fmt_real(d, b);
   return push_bytes(b, n);
@@ -283,8 +285,10 @@ int32_t tolongint(const uchar* t) {
   if (len == 0) return 0;
   int i = 1;
   bool neg = false;
-  if (t[1] == '-') { neg = true; i = 2; }
-  else if (t[1] == '+') i = 2;
+  if (t[1] == '-') {
+    neg = true;
+    i = 2;
+  } else if (t[1] == '+') i = 2;
   uint32_t v = 0;
   // eight digits at a time while all eight are digits
   while (i + 7 <= len) {
@@ -292,10 +296,10 @@ int32_t tolongint(const uchar* t) {
     memcpy(&x, t + i, 8);
     const uint64_t hi = 0xF0F0F0F0F0F0F0F0ull, zeros = 0x3030303030303030ull;
     if ((x & hi) != zeros || ((x + 0x0606060606060606ull) & hi) != zeros) break;
-    x -= zeros;                                           // the first digit in the low byte
-    x = ((x * 2561) >> 8) & 0x00FF00FF00FF00FFull;        // pairs
-    x = ((x * 6553601) >> 16) & 0x0000FFFF0000FFFFull;    // fours
-    x = (x * 42949672960001ull) >> 32;                    // eight
+    x -= zeros;                                         // the first digit in the low byte
+    x = ((x * 2561) >> 8) & 0x00FF00FF00FF00FFull;      // pairs
+    x = ((x * 6553601) >> 16) & 0x0000FFFF0000FFFFull;  // fours
+    x = (x * 42949672960001ull) >> 32;                  // eight
     v = v * 100000000u + (uint32_t)x;
     i += 8;
   }
@@ -325,7 +329,7 @@ int fmt_int(int32_t v, char* out) {
     out[k++] = '-';
     u = 0u - u;
   }
-  int n;                                                  // digits of u
+  int n;  // digits of u
   if (u < 100000u) n = u < 100u ? (u < 10u ? 1 : 2) : u < 1000u ? 3 : u < 10000u ? 4 : 5;
   else if (u < 10000000u) n = u < 1000000u ? 6 : 7;
   else n = u < 100000000u ? 8 : u < 1000000000u ? 9 : 10;
@@ -353,12 +357,23 @@ void totext(int32_t v, ctext target) {
 
 // The one real writer: "%.12g"; infinities "Inf"/"-Inf", not-a-number "NaN", -0 as "0".
 int fmt_real(double d, char* out) {
-  if (std::isnan(d)) { memcpy(out, "NaN", 4); return 3; }
-  if (std::isinf(d)) {
-    if (d < 0) { memcpy(out, "-Inf", 5); return 4; }
-    memcpy(out, "Inf", 4); return 3;
+  if (std::isnan(d)) {
+    memcpy(out, "NaN", 4);
+    return 3;
   }
-  if (d == 0) { out[0] = '0'; out[1] = 0; return 1; }
+  if (std::isinf(d)) {
+    if (d < 0) {
+      memcpy(out, "-Inf", 5);
+      return 4;
+    }
+    memcpy(out, "Inf", 4);
+    return 3;
+  }
+  if (d == 0) {
+    out[0] = '0';
+    out[1] = 0;
+    return 1;
+  }
   int n = snprintf(out, 40, "%.*g", 12, d);
   return n;
 }
@@ -475,7 +490,10 @@ static bool blank_blind_equal(const uchar* a, const uchar* b, bool fold) {
   if (la != lb) return false;
   for (int i = 0; i < la; i++) {
     uchar x = a[as + i], y = b[bs + i];
-    if (fold) { x = fold_up(x); y = fold_up(y); }
+    if (fold) {
+      x = fold_up(x);
+      y = fold_up(y);
+    }
     if (x != y) return false;
   }
   return true;
@@ -503,7 +521,10 @@ static int order(const uchar* a, const uchar* b, bool fold) {
   int m = la < lb ? la : lb;
   for (int i = 1; i <= m; i++) {
     uchar x = a[i], y = b[i];
-    if (fold) { x = fold_up(x); y = fold_up(y); }
+    if (fold) {
+      x = fold_up(x);
+      y = fold_up(y);
+    }
     if (x != y) return x > y ? 1 : -1;
   }
   if (la == lb) return 0;
@@ -533,7 +554,7 @@ static ctext* const s18_family[6] = {&s18, &s19, &s20, &s21, &s22, &s23};
 
 static void pop_many(int k) {
   for (int i = k - 1; i >= 0; i--) {
-    if (morenow < 1) {                     // callers check; keep the target at rest-plus-one
+    if (morenow < 1) {  // callers check; keep the target at rest-plus-one
       ctext* tg = s18_family[i];
       (*tg)[0] = 0;
       (*tg)[1] = 0;

@@ -12,7 +12,7 @@
 
 static void define_variable(int32_t routine, uint64_t bytes) {
   nextword_highproc = naturiststrand;
-  compilemode = 0;             // nothing is opened: the reset keeps the newest function
+  compilemode = 0;  // nothing is opened: the reset keeps the newest function
   strtolowercase(nextword, vl_scf);
   int n = new_function_entry(vl_scf);
   if (!n) return;

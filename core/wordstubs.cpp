@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#define WORD(name, fn, kind) __attribute__((weak, section("korva_word_defaults"))) void fn() {}
+#define WORD(name, fn, kind) \
+  __attribute__((weak, section("korva_word_defaults"))) void fn() {}
 #define SAMEWORD(name, fn, kind)
 #include "core/wordtable.inc"
 #undef WORD

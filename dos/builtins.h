@@ -7,7 +7,7 @@
 
 namespace doscmd {
 
-extern bool g_echo;              // batch echo state, as ECHO ON / OFF leave it
+extern bool g_echo;  // batch echo state, as ECHO ON / OFF leave it
 
 std::string builtins_upper(std::string s);
 bool builtins_ieq(const std::string& a, const char* b);

@@ -78,13 +78,22 @@ MLine take_redirections(const MLine& line, Redir* r) {
     if (c == '>' || c == '<') {
       bool app = false;
       size_t j = i + 1;
-      if (c == '>' && j < line.size() && line[j] == '>') { app = true; j++; }
+      if (c == '>' && j < line.size() && line[j] == '>') {
+        app = true;
+        j++;
+      }
       while (j < line.size() && m_blank(line[j])) j++;
       size_t k = j;
       while (k < line.size() && !m_blank(line[k]) && line[k] != '>' && line[k] != '<') k++;
       std::string name = m_plain(line.substr(j, k - j));
-      if (c == '>') { r->out = name; r->append = app; r->has_out = true; }
-      else { r->in = name; r->has_in = true; }
+      if (c == '>') {
+        r->out = name;
+        r->append = app;
+        r->has_out = true;
+      } else {
+        r->in = name;
+        r->has_in = true;
+      }
       i = k;
       continue;
     }
@@ -104,15 +113,24 @@ bool is_device(const std::string& name, const char* dev) {
 // Host name for a redirection target; "" for the console.
 bool redir_host(const std::string& dosname, std::string* host) {
   if (dosname.empty()) return false;
-  if (is_device(dosname, "NUL")) { *host = "/dev/null"; return true; }
-  if (is_device(dosname, "CON")) { *host = ""; return true; }
+  if (is_device(dosname, "NUL")) {
+    *host = "/dev/null";
+    return true;
+  }
+  if (is_device(dosname, "CON")) {
+    *host = "";
+    return true;
+  }
   return dos_to_host(dosname, host);
 }
 
 // ---- program lookup and start -----------------------------------------------------------
 bool usable(const std::string& host, bool* batch) {
   if (!builtins_is_regular(host)) return false;
-  if (builtins_ends_with_ci(host, ".BAT")) { *batch = true; return true; }
+  if (builtins_ends_with_ci(host, ".BAT")) {
+    *batch = true;
+    return true;
+  }
   *batch = false;
   return access(host.c_str(), X_OK) == 0;
 }
@@ -123,7 +141,10 @@ bool find_in(const std::string& dosfolder, const std::string& name, std::string*
     std::string dospath = dosfolder.empty() ? name + e : dosfolder + "\\" + name + e;
     std::string h;
     if (!dos_to_host(dospath, &h)) return false;
-    if (usable(h, batch)) { *host = h; return true; }
+    if (usable(h, batch)) {
+      *host = h;
+      return true;
+    }
   }
   return false;
 }
@@ -145,7 +166,8 @@ bool find_program(const std::string& name, std::string* host, bool* batch) {
     std::string dir = builtins_trim(list.substr(i, j - i));
     i = j + 1;
     if (dir.empty()) continue;
-    while (dir.size() > 1 && (dir.back() == '\\' || dir.back() == '/') && !(dir.size() == 3 && dir[1] == ':')) dir.pop_back();
+    while (dir.size() > 1 && (dir.back() == '\\' || dir.back() == '/') && !(dir.size() == 3 && dir[1] == ':'))
+      dir.pop_back();
     if (dir.size() == 2 && dir[1] == ':') dir += "\\";
     if (find_in(dir, name, host, batch)) return true;
   }
@@ -199,11 +221,20 @@ int start_host(const std::string& host, const std::string& argv0, const std::vec
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) {}
-    if (in_fd >= 0) { dup2(in_fd, 0); close(in_fd); }
-    if (out_fd >= 0) { dup2(out_fd, 1); close(out_fd); }
+    if (in_fd >= 0) {
+      dup2(in_fd, 0);
+      close(in_fd);
+    }
+    if (out_fd >= 0) {
+      dup2(out_fd, 1);
+      close(out_fd);
+    }
     execv(host.c_str(), argv.data());
     int e = errno;
-    if (errpipe[1] >= 0) { ssize_t w = write(errpipe[1], &e, sizeof e); (void)w; }
+    if (errpipe[1] >= 0) {
+      ssize_t w = write(errpipe[1], &e, sizeof e);
+      (void)w;
+    }
     _exit(127);
   }
   if (errpipe[1] >= 0) close(errpipe[1]);
@@ -212,7 +243,7 @@ int start_host(const std::string& host, const std::string& argv0, const std::vec
     int e;
     ssize_t n;
     while ((n = read(errpipe[0], &e, sizeof e)) < 0 && errno == EINTR) {}
-    if (n == (ssize_t)sizeof e) started = false;     // the program could not be started
+    if (n == (ssize_t)sizeof e) started = false;  // the program could not be started
   }
   if (errpipe[0] >= 0) close(errpipe[0]);
   int code = -1;
@@ -230,12 +261,12 @@ int start_host(const std::string& host, const std::string& argv0, const std::vec
 
 struct Batch {
   std::vector<std::string> lines;
-  std::vector<std::string> params;   // %0..%9
+  std::vector<std::string> params;  // %0..%9
   size_t next = 0;
 };
 
-Batch* g_batch = nullptr;            // the batch file being run, if any
-bool g_chain = false;                 // a batch line started another batch
+Batch* g_batch = nullptr;  // the batch file being run, if any
+bool g_chain = false;      // a batch line started another batch
 std::string g_chain_host;
 std::vector<std::string> g_chain_params;
 
@@ -245,7 +276,11 @@ MLine substitute(const std::string& line, const std::vector<std::string>& params
   for (size_t i = 0; i < line.size(); i++) {
     if (line[i] == '%' && i + 1 < line.size()) {
       char c = line[i + 1];
-      if (c == '%') { r += '%'; i++; continue; }
+      if (c == '%') {
+        r += '%';
+        i++;
+        continue;
+      }
       if (c >= '0' && c <= '9') {
         size_t n = (size_t)(c - '0');
         if (n < params.size())
@@ -274,7 +309,7 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
     b = Batch();
     FILE* f = fopen(h.c_str(), "rb");
     if (!f) return -1;
-    textmode_read_lines(f, &b.lines, 0x1A);   // Ctrl-Z: DOS end of file
+    textmode_read_lines(f, &b.lines, 0x1A);  // Ctrl-Z: DOS end of file
     fclose(f);
     b.params = params;
     Batch* outer = g_batch;
@@ -283,7 +318,7 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
     while (b.next < b.lines.size() && !g_chain) {
       MLine l = m_trim(substitute(b.lines[b.next++], b.params));
       std::string t = m_plain(l);
-      if (t.empty() || l[0] == ':') continue;       // labels
+      if (t.empty() || l[0] == ':') continue;  // labels
       command_log("BAT " + t);
       if (l[0] != '@' && g_echo) {
         std::string prompt = std::string(1, current_drive()) + ":" + current_dos_folder() + ">";
@@ -298,7 +333,7 @@ int run_batch(const std::string& host, const std::string& name, const std::vecto
     h = g_chain_host;
     params = g_chain_params;
   }
-  if (top) g_echo = true;     // back at the prompt, echo is on again
+  if (top) g_echo = true;  // back at the prompt, echo is on again
   return code;
 }
 
@@ -310,7 +345,10 @@ int start_program(const std::string& name, const std::vector<std::string>& args,
     std::string h;
     if (redir_host(r->in, &h) && !h.empty()) {
       in_fd = open(h.c_str(), O_RDONLY | O_CLOEXEC);
-      if (in_fd < 0) { con_puts("File not found\n"); return -1; }
+      if (in_fd < 0) {
+        con_puts("File not found\n");
+        return -1;
+      }
     }
   }
   if (r && r->has_out) {
@@ -325,7 +363,10 @@ int start_program(const std::string& name, const std::vector<std::string>& args,
   };
   std::string host;
   bool batch = false;
-  if (!find_program(name, &host, &batch)) { not_found(name); return done(-1); }
+  if (!find_program(name, &host, &batch)) {
+    not_found(name);
+    return done(-1);
+  }
   command_log("RUN " + join_words(name, args));
   if (batch) {
     if (g_batch) {
@@ -347,9 +388,14 @@ bool internal_name(const MLine& line, std::string* name, MLine* rest) {
   size_t n = 0;
   while (n < line.size() && line[n] < LIT && isalpha((int)line[n])) n++;
   std::string w = m_plain(line.substr(0, n));
-  if (n < line.size() && !(m_blank(line[n]) || (line[n] < LIT && strchr("\\/.;,=+:", (int)line[n])))) return false;
+  if (n < line.size() && !(m_blank(line[n]) || (line[n] < LIT && strchr("\\/.;,=+:", (int)line[n]))))
+    return false;
   for (const char* c : names)
-    if (builtins_ieq(w, c)) { *name = builtins_upper(w); *rest = line.substr(n); return true; }
+    if (builtins_ieq(w, c)) {
+      *name = builtins_upper(w);
+      *rest = line.substr(n);
+      return true;
+    }
   return false;
 }
 
@@ -388,7 +434,10 @@ int interpret(const MLine& raw) {
   // drive change: exactly a letter and a colon
   if (!internal && cmd.size() >= 2 && words[0].size() == 2 && cmd[0] < LIT && cmd[1] == ':' &&
       isalpha((unsigned char)words[0][0])) {
-    if (!set_current_drive(words[0][0])) { con_puts("Invalid drive\n"); return 1; }
+    if (!set_current_drive(words[0][0])) {
+      con_puts("Invalid drive\n");
+      return 1;
+    }
     return 0;
   }
   if (!internal) {
@@ -406,17 +455,24 @@ int interpret(const MLine& raw) {
       bool device = stat(h.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
       if (r.append || device) out.file = fopen(h.c_str(), r.append ? "ab" : "wb");
       else if (replace_begin(&whole, h)) out.file = whole.raw;
-      if (!out.file) { con_puts("File creation error\n"); return 1; }
+      if (!out.file) {
+        con_puts("File creation error\n");
+        return 1;
+      }
     }
   }
   int code = 0;
   if (name == "CD" || name == "CHDIR") code = cmd_cd(m_split(rest, false), out);
-  else if (name == "MODE") { con_resume(); con_refresh(); }
-  else if (name == "DIR") code = cmd_dir(m_split(rest, true), out);
+  else if (name == "MODE") {
+    con_resume();
+    con_refresh();
+  } else if (name == "DIR") code = cmd_dir(m_split(rest, true), out);
   else if (name == "COPY") code = cmd_copy(m_split(rest, true), out);
   else if (name == "TIME") code = cmd_time(m_plain(rest), out, r.has_in);
-  else if (name == "CLS") { if (out.file) out.put("\f"); else con_clrscr(); }
-  else if (name == "ECHO") code = cmd_echo(m_plain(rest), out);
+  else if (name == "CLS") {
+    if (out.file) out.put("\f");
+    else con_clrscr();
+  } else if (name == "ECHO") code = cmd_echo(m_plain(rest), out);
   if (whole.raw) replace_end(&whole, true);
   else if (out.file) fclose(out.file);
   return code;
@@ -474,11 +530,17 @@ void dos_spawn_overlay(const char* prog, const std::vector<std::string>& args, c
   if (!prog) return;
   std::string host;
   bool batch = false;
-  if (!find_program(prog, &host, &batch)) { not_found(prog); return; }
+  if (!find_program(prog, &host, &batch)) {
+    not_found(prog);
+    return;
+  }
   std::string a0 = argv0 ? argv0 : prog;
   command_log("RUN " + join_words(a0, args));
   int code = batch ? run_batch(host, a0, args) : start_host(host, a0, args, -1, -1);
-  if (code < 0 && !batch) { command_log("FAILED " + std::string(prog)); return; }
+  if (code < 0 && !batch) {
+    command_log("FAILED " + std::string(prog));
+    return;
+  }
   con_flush();
   exit(code < 0 ? 0 : code & 255);
 }

@@ -26,15 +26,15 @@ namespace {
 bool g_inited = false;
 
 uint8_t g_mem[SCREEN_ROWS * SCREEN_COLS * 2];
-int g_row = 0, g_col = 0;        // cursor, 0-based
+int g_row = 0, g_col = 0;  // cursor, 0-based
 uint8_t g_attr = 0x07;
 int g_cursor_shape = 2;
 
 char g_obuf[1 << 16];
 size_t g_olen = 0;
-int64_t g_last_flush_ms = 0;     // output older than a moment is written out
+int64_t g_last_flush_ms = 0;  // output older than a moment is written out
 
-std::deque<int> g_keys;          // decoded key codes waiting
+std::deque<int> g_keys;  // decoded key codes waiting
 bool g_eof = false;
 bool g_in_eof = false;
 
@@ -45,10 +45,15 @@ void write_all(int fd, const char* p, size_t n) {
     ssize_t w = write(fd, p, n);
     if (w < 0) {
       if (errno == EINTR) continue;
-      if (errno == EAGAIN) { struct pollfd pf = {fd, POLLOUT, 0}; poll(&pf, 1, 100); continue; }
+      if (errno == EAGAIN) {
+        struct pollfd pf = {fd, POLLOUT, 0};
+        poll(&pf, 1, 100);
+        continue;
+      }
       return;
     }
-    p += w; n -= (size_t)w;
+    p += w;
+    n -= (size_t)w;
   }
 }
 
@@ -56,7 +61,10 @@ void out_raw(const char* p, size_t n) {
   if (g_olen + n > sizeof g_obuf) {
     write_all(1, g_obuf, g_olen);
     g_olen = 0;
-    if (n > sizeof g_obuf) { write_all(1, p, n); return; }
+    if (n > sizeof g_obuf) {
+      write_all(1, p, n);
+      return;
+    }
   }
   memcpy(g_obuf + g_olen, p, n);
   g_olen += n;
@@ -70,7 +78,11 @@ void at_exit_console() {
 
 // ---- the model ----------------------------------------------------------------
 void blank_row(int r) {
-  for (int c = 0; c < SCREEN_COLS; c++) { uint8_t* p = cell(r, c); p[0] = ' '; p[1] = g_attr; }
+  for (int c = 0; c < SCREEN_COLS; c++) {
+    uint8_t* p = cell(r, c);
+    p[0] = ' ';
+    p[1] = g_attr;
+  }
 }
 
 void scroll_up() {
@@ -87,7 +99,8 @@ void newline() {
 
 void put_char(uint8_t ch) {
   uint8_t* p = cell(g_row, g_col);
-  p[0] = ch; p[1] = g_attr;
+  p[0] = ch;
+  p[1] = g_attr;
   term_draw_cell(g_row, g_col);
   if (++g_col >= SCREEN_COLS) newline();
 }
@@ -98,7 +111,9 @@ void model_write(const char* s, size_t n) {
     switch (ch) {
       case '\n': newline(); break;
       case '\r': g_col = 0; break;
-      case '\b': if (g_col > 0) g_col--; break;
+      case '\b':
+        if (g_col > 0) g_col--;
+        break;
       case '\t': {
         // blanks to the next multiple of 8; at the row's end the last one wraps, once
         int n = (g_col / 8 + 1) * 8 - g_col;
@@ -113,8 +128,8 @@ void model_write(const char* s, size_t n) {
 }
 
 bool valid_rect(int left, int top, int right, int bottom) {
-  return left >= 1 && top >= 1 && right <= SCREEN_COLS && bottom <= SCREEN_ROWS &&
-         left <= right && top <= bottom;
+  return left >= 1 && top >= 1 && right <= SCREEN_COLS && bottom <= SCREEN_ROWS && left <= right &&
+         top <= bottom;
 }
 
 // ---- keys ------------------------------------------------------------------------
@@ -132,7 +147,7 @@ void pump(int ms) {
   exit(0);
 }
 
-size_t g_handed = 0;              // keys at the front of g_keys put there by con_hand_key
+size_t g_handed = 0;  // keys at the front of g_keys put there by con_hand_key
 
 int take_key() {
   int k = g_keys.front();
@@ -199,7 +214,7 @@ void con_input_to_child() {
   if (term_input() || read_ahead == 0) return;
   if (lseek(0, -(off_t)read_ahead, SEEK_CUR) == (off_t)-1) return;
   g_keys.resize(g_handed);
-  g_eof = false;                 // what was given back is read again after the child
+  g_eof = false;  // what was given back is read again after the child
 }
 
 void con_hand_key(int code) {
@@ -232,12 +247,18 @@ void con_write(const char* s, size_t n) {
 }
 
 void con_puts(const char* s) { con_write(s, strlen(s)); }
-void con_putc(int c) { char ch = (char)c; con_write(&ch, 1); }
+void con_putc(int c) {
+  char ch = (char)c;
+  con_write(&ch, 1);
+}
 
 void con_flush() {
   if (g_inited) term_check_signals();
   term_sync_cursor();
-  if (g_olen) { write_all(1, g_obuf, g_olen); g_olen = 0; }
+  if (g_olen) {
+    write_all(1, g_obuf, g_olen);
+    g_olen = 0;
+  }
   g_last_flush_ms = coarse_ms();
 }
 
@@ -260,7 +281,8 @@ int con_textattr() { return g_attr; }
 void con_gotoxy(int col, int row) {
   if (con_gfx_gotoxy_hook) con_gfx_gotoxy_hook(col, row);
   if (col < 1 || col > SCREEN_COLS || row < 1 || row > SCREEN_ROWS) return;
-  g_col = col - 1; g_row = row - 1;
+  g_col = col - 1;
+  g_row = row - 1;
 }
 int con_wherex() { return g_col + 1; }
 int con_wherey() { return g_row + 1; }
@@ -326,7 +348,7 @@ int con_kbhit() {
   if (g_olen) con_flush();
   if (con_gfx_kbhit_hook) return con_gfx_kbhit_hook();
   if (!g_keys.empty()) return 1;
-  if (g_eof) return 0;           // no key will come; a read ends the program
+  if (g_eof) return 0;  // no key will come; a read ends the program
   pump(0);
   return g_keys.empty() ? 0 : 1;
 }

@@ -15,10 +15,10 @@
 
 namespace {
 
-bool g_term_out = false;         // standard output is a terminal
-bool g_term_in = false;          // standard input is a terminal: raw keys
-volatile sig_atomic_t g_raw_on = 0;     // raw mode applied now
-volatile sig_atomic_t g_alt_on = 0;     // alternate screen shown now
+bool g_term_out = false;             // standard output is a terminal
+bool g_term_in = false;              // standard input is a terminal: raw keys
+volatile sig_atomic_t g_raw_on = 0;  // raw mode applied now
+volatile sig_atomic_t g_alt_on = 0;  // alternate screen shown now
 struct termios g_saved_tio;
 bool g_have_saved = false;
 
@@ -27,7 +27,7 @@ int t_row = -1, t_col = -1;
 int t_attr = -1;
 volatile sig_atomic_t g_redraw_all = 0;
 
-unsigned char g_raw[256];        // undecoded terminal bytes
+unsigned char g_raw[256];  // undecoded terminal bytes
 size_t g_rawlen = 0;
 
 // ---- drawing ---------------------------------------------------------------------
@@ -37,8 +37,8 @@ void t_setattr(int a) {
   if (a == t_attr) return;
   int fg = a & 15, bg = (a >> 4) & 7;
   char b[32];
-  int n = snprintf(b, sizeof b, "\x1b[0;%d;%dm",
-                   fg < 8 ? 30 + ANSI_OF_DOS[fg] : 90 + ANSI_OF_DOS[fg - 8], 40 + ANSI_OF_DOS[bg]);
+  int n = snprintf(b, sizeof b, "\x1b[0;%d;%dm", fg < 8 ? 30 + ANSI_OF_DOS[fg] : 90 + ANSI_OF_DOS[fg - 8],
+                   40 + ANSI_OF_DOS[bg]);
   conbuf_put(b, (size_t)n);
   t_attr = a;
 }
@@ -48,7 +48,8 @@ void t_moveto(int row, int col) {
   char b[24];
   int n = snprintf(b, sizeof b, "\x1b[%d;%dH", row + 1, col + 1);
   conbuf_put(b, (size_t)n);
-  t_row = row; t_col = col;
+  t_row = row;
+  t_col = col;
 }
 
 void t_draw_cell(int row, int col) {
@@ -58,7 +59,7 @@ void t_draw_cell(int row, int col) {
   char u[4];
   int n = cp437_utf8(c[0], u);
   conbuf_put(u, (size_t)n);
-  t_col = (col + 1 >= SCREEN_COLS) ? -1 : col + 1;   // unknown after the last column
+  t_col = (col + 1 >= SCREEN_COLS) ? -1 : col + 1;  // unknown after the last column
   if (t_col < 0) t_row = -1;
 }
 
@@ -66,7 +67,8 @@ void t_enter() {
   if (!g_term_out || g_alt_on) return;
   conbuf_puts("\x1b[?1049h\x1b[1;25r\x1b[0m\x1b[2J");
   g_alt_on = 1;
-  t_row = t_col = -1; t_attr = -1;
+  t_row = t_col = -1;
+  t_attr = -1;
   term_cursor_shape();
   term_draw_rows(0, SCREEN_ROWS - 1);
 }
@@ -79,7 +81,7 @@ void raw_on() {
   struct termios t = g_saved_tio;
   t.c_iflag &= ~(tcflag_t)(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
   t.c_lflag &= ~(tcflag_t)(ICANON | ECHO | IEXTEN);
-  t.c_lflag |= ISIG;             // Ctrl-\ stays the quit key
+  t.c_lflag |= ISIG;  // Ctrl-\ stays the quit key
   t.c_cc[VINTR] = _POSIX_VDISABLE;
   t.c_cc[VSUSP] = _POSIX_VDISABLE;
 #ifdef VDSUSP
@@ -126,7 +128,10 @@ void on_cont_signal(int) {
     g_raw_on = 0;
     raw_on();
   }
-  if (g_term_out) { g_alt_on = 0; g_redraw_all = 1; }
+  if (g_term_out) {
+    g_alt_on = 0;
+    g_redraw_all = 1;
+  }
 }
 
 void on_winch_signal(int) { g_redraw_all = 1; }
@@ -190,7 +195,8 @@ void term_sync_cursor() {
   if (!g_alt_on) return;
   if (g_redraw_all) {
     g_redraw_all = 0;
-    t_row = t_col = -1; t_attr = -1;
+    t_row = t_col = -1;
+    t_attr = -1;
     term_draw_rows(0, SCREEN_ROWS - 1);
   }
   t_moveto(conmodel_row(), conmodel_col());
@@ -206,7 +212,8 @@ void term_cursor_shape() {
 }
 
 void term_redraw() {
-  t_row = t_col = -1; t_attr = -1;
+  t_row = t_col = -1;
+  t_attr = -1;
   term_draw_rows(0, SCREEN_ROWS - 1);
 }
 

@@ -16,15 +16,17 @@ namespace {
 
 struct Drive {
   bool mapped = false;
-  std::string root;                    // host folder, no trailing '/'
-  std::vector<std::string> cur;        // current folder: host names below the root
+  std::string root;              // host folder, no trailing '/'
+  std::vector<std::string> cur;  // current folder: host names below the root
 };
 
 Drive g_drives[26];
-int g_cur = 2;                          // C:
+int g_cur = 2;  // C:
 bool g_inited = false;
 
-void ensure() { if (!g_inited) path_init(); }
+void ensure() {
+  if (!g_inited) path_init();
+}
 
 int drive_index(char letter) {
   int c = toupper((unsigned char)letter);
@@ -76,7 +78,10 @@ std::string lookup(const std::string& folder, const std::string& name) {
   if (!dir) return name;
   std::string found = name;
   while (struct dirent* e = readdir(dir)) {
-    if (strcasecmp(e->d_name, name.c_str()) == 0) { found = e->d_name; break; }
+    if (strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = e->d_name;
+      break;
+    }
   }
   closedir(dir);
   return found;
@@ -129,7 +134,10 @@ bool resolve(const std::string& dospath_in, int* drive, std::vector<std::string>
     std::string part = p.substr(i, j - i);
     i = j + 1;
     if (part.empty() || part == ".") continue;
-    if (part == "..") { if (!out.empty()) out.pop_back(); continue; }
+    if (part == "..") {
+      if (!out.empty()) out.pop_back();
+      continue;
+    }
     out.push_back(lookup(join(dr, out), part));
     if (!link_inside(dr, join(dr, out))) return false;
   }
@@ -180,7 +188,10 @@ bool drive_exists(char letter) {
   return d >= 0 && g_drives[d].mapped;
 }
 
-char current_drive() { ensure(); return (char)('A' + g_cur); }
+char current_drive() {
+  ensure();
+  return (char)('A' + g_cur);
+}
 
 bool set_current_drive(char letter) {
   if (!drive_exists(letter)) return false;
@@ -255,10 +266,11 @@ FILE* dos_fopen(const char* dospath, const char* mode) {
 
 FILE* dos_replace_open(const char* dospath, bool text, replace_file* r) {
   std::string host;
-  if (!dospath || !dos_to_host(dospath, &host) || is_dir_host(host) || !replace_begin(r, host)) return nullptr;
+  if (!dospath || !dos_to_host(dospath, &host) || is_dir_host(host) || !replace_begin(r, host))
+    return nullptr;
   if (!text) return r->out;
   FILE* t = textmode_stream(r->raw, 'w');
-  if (!t) {                         // raw is closed already
+  if (!t) {  // raw is closed already
     r->raw = r->out = nullptr;
     replace_end(r, false);
     return nullptr;
@@ -312,13 +324,14 @@ bool host_to_dos(const std::string& host_in, std::string* dospath) {
       host = std::string(buf) + host.substr(slash);
   }
   for (int k = 0; k < 26; k++) {
-    int i = (k + 2) % 26;               // C: first
+    int i = (k + 2) % 26;  // C: first
     const Drive& d = g_drives[i];
     if (!d.mapped) continue;
     const std::string& r = d.root;
     if (!inside_root(r, host)) continue;
     std::string rel = r == "/" ? host : host.substr(r.size());
-    for (char& c : rel) if (c == '/') c = '\\';
+    for (char& c : rel)
+      if (c == '/') c = '\\';
     if (dospath) *dospath = std::string(1, (char)('A' + i)) + ":" + (rel.empty() ? std::string("\\") : rel);
     return true;
   }
@@ -368,7 +381,11 @@ int dos_walk(const char* dosfolder,
   std::string start = dosfolder ? dosfolder : ".";
   std::string host;
   if (!dos_to_host(start, &host) || !is_dir_host(host)) return -1;
-  struct Item { std::string host, shown; bool folder; unsigned long long size; };
+  struct Item {
+    std::string host, shown;
+    bool folder;
+    unsigned long long size;
+  };
   std::vector<Item> stack;
   auto push_folder = [&stack](const std::string& h, const std::string& shown) {
     std::vector<Item> items;
@@ -380,12 +397,12 @@ int dos_walk(const char* dosfolder,
       std::string eh = h + "/" + n;
       struct stat st;
       if (lstat(eh.c_str(), &st) != 0) continue;
-      bool folder = S_ISDIR(st.st_mode);      // links are not followed: no loops
+      bool folder = S_ISDIR(st.st_mode);  // links are not followed: no loops
       unsigned long long size = 0;
       if (!folder) {
         struct stat fs;
         if (stat(eh.c_str(), &fs) != 0) size = (unsigned long long)st.st_size;
-        else if (!S_ISDIR(fs.st_mode)) size = (unsigned long long)fs.st_size;   // a link to a folder: 0
+        else if (!S_ISDIR(fs.st_mode)) size = (unsigned long long)fs.st_size;  // a link to a folder: 0
       }
       bool sep = !shown.empty() && (shown.back() == '/' || shown.back() == '\\');
       items.push_back({eh, shown + (sep ? "" : "/") + n, folder, size});

@@ -5,12 +5,12 @@
 #include <vector>
 #include "dos/replacefile.h"
 
-void path_init();                        // reads KORVA871_C, KORVA871_D, ...; resets current folders
+void path_init();  // reads KORVA871_C, KORVA871_D, ...; resets current folders
 bool drive_exists(char letter);
-char current_drive();                    // 'C'
+char current_drive();  // 'C'
 bool set_current_drive(char letter);
-std::string current_dos_folder(char letter = 0);   // "\\MARLO\\MARLOVAN" style, no drive
-bool change_dos_folder(const std::string& dospath);   // CD semantics on its drive
+std::string current_dos_folder(char letter = 0);     // "\\MARLO\\MARLOVAN" style, no drive
+bool change_dos_folder(const std::string& dospath);  // CD semantics on its drive
 // Map a DOS path (absolute, drive-relative or relative) to a host path. Names match
 // case-insensitively when the exact one is missing; ".." stops at the drive's root.
 // Returns false when the drive is not mapped.

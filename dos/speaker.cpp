@@ -13,20 +13,27 @@
 
 namespace {
 
-int g_hz = 0;                    // the tone asked for (kept when silent)
-SAMPLE* g_wave = nullptr;        // the voice of the tone that sounds
+int g_hz = 0;              // the tone asked for (kept when silent)
+SAMPLE* g_wave = nullptr;  // the voice of the tone that sounds
 int g_voice_hz = 0;
-bool g_tried = false;            // sound set-up tried in this library session
-bool g_alone_failed = false;     // the library could not start without its screen: not tried again
+bool g_tried = false;         // sound set-up tried in this library session
+bool g_alone_failed = false;  // the library could not start without its screen: not tried again
 
 // The library and the sound drivers complain on standard error when there is no
 // card or display: keep the screen clean.
-template <class F> int speaker_quiet(F step) {
+template <class F>
+int speaker_quiet(F step) {
   int saved = dup(2);
   int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (null >= 0) { dup2(null, 2); close(null); }
+  if (null >= 0) {
+    dup2(null, 2);
+    close(null);
+  }
   int r = step();
-  if (saved >= 0) { dup2(saved, 2); close(saved); }
+  if (saved >= 0) {
+    dup2(saved, 2);
+    close(saved);
+  }
   return r;
 }
 
@@ -45,9 +52,10 @@ bool speaker_library() {
   if (g_alone_failed) return false;
   static bool exit_registered = false;
   set_uformat(U_ASCII);
-  int r = speaker_quiet([] { return install_allegro(SYSTEM_AUTODETECT, &errno, exit_registered ? nullptr : atexit); });
+  int r = speaker_quiet(
+      [] { return install_allegro(SYSTEM_AUTODETECT, &errno, exit_registered ? nullptr : atexit); });
   exit_registered = exit_registered || r == 0;
-  con_take_signals();            // ours over the library's
+  con_take_signals();  // ours over the library's
   if (r != 0) g_alone_failed = true;
   return r == 0;
 }
@@ -67,7 +75,7 @@ bool sound_ready() {
         digi_driver && digi_driver->id != DIGI_NONE)
       return true;
   }
-  if (speaker_library_alone()) {   // no sound here: the library goes again, and is not tried again
+  if (speaker_library_alone()) {  // no sound here: the library goes again, and is not tried again
     speaker_library_end();
     g_alone_failed = true;
   }
@@ -87,7 +95,10 @@ void stop_wave() {
 
 void speaker_sound(int hz) {
   // below 19 Hz the timer's divisor 1193180 / hz no longer fits its 16 bits
-  if (hz < SPEAKER_LOWEST_HZ) { speaker_nosound(); return; }
+  if (hz < SPEAKER_LOWEST_HZ) {
+    speaker_nosound();
+    return;
+  }
   g_hz = hz;
   if (!sound_ready()) return;
   if (g_wave && g_voice_hz == hz) return;
@@ -106,7 +117,10 @@ void speaker_sound(int hz) {
 
 void speaker_nosound() {
   g_hz = 0;
-  if (!system_driver) { speaker_forget_library(); return; }
+  if (!system_driver) {
+    speaker_forget_library();
+    return;
+  }
   stop_wave();
   if (speaker_library_alone()) speaker_library_end();
 }

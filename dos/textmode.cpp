@@ -54,7 +54,7 @@ bool textmode_write_line(FILE* f, const std::string& line) {
 
 void textmode_read_lines(FILE* f, std::vector<std::string>* lines, int stop) {
   std::string cur;
-  bool have = false;       // a line has begun
+  bool have = false;  // a line has begun
   int c;
   while ((c = textmode_getc(f)) != EOF && c != stop) {
     if (c == '\r' || c == '\n') {

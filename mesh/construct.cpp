@@ -15,10 +15,8 @@ int32_t make_triangle_of_selected(mesh_record* mesh) {
   if (find_triangle_in_mesh(mesh, a, b, c) >= 0) return -2;
   const bool first = mesh->num_triangles == 0;
   int32_t t = new_triangle(mesh, a, b, c, 0);
-  if (first)
-    mesh->triangles[t].orient = 1;
-  else
-    try_orient_triangle_w_neighbors(mesh, t);
+  if (first) mesh->triangles[t].orient = 1;
+  else try_orient_triangle_w_neighbors(mesh, t);
   return t;
 }
 

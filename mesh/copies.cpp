@@ -18,8 +18,8 @@ static int32_t copies_count_selected_triangles(const mesh_record* mesh) {
 
 // A record with vertex and triangle arrays (and an edge array when max_edges > 0), the
 // view of `like`; null when an allocation fails (what was had is released).
-static mesh_record* copies_alloc(const mesh_record* like, int32_t max_vertices,
-                                 int32_t max_triangles, int32_t max_edges) {
+static mesh_record* copies_alloc(const mesh_record* like, int32_t max_vertices, int32_t max_triangles,
+                                 int32_t max_edges) {
   mesh_record* m = (mesh_record*)calloc(1, sizeof(mesh_record));
   if (!m) return nullptr;
   m->max_vertices = max_vertices;
@@ -69,8 +69,7 @@ mesh_record* transform_connected_selection_copy(mesh_record* mesh) {
   int32_t first = unusual[0];
   select_clear();
   select_connected_component(mesh, first);
-  mesh_record* copy =
-      copies_alloc(mesh, mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size);
+  mesh_record* copy = copies_alloc(mesh, mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size);
   if (!copy) return nullptr;
   copies_fill(copy, mesh, true);
   return copy;

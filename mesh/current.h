@@ -5,8 +5,8 @@
 #include "mesh/mesh.h"
 #include "mesh/select.h"
 
-inline mesh_record* ananow = nullptr;     // the current mesh, or nullptr
-inline mesh_record* mesh_copy = nullptr;  // the clipboard mesh, or nullptr
+inline mesh_record* ananow = nullptr;          // the current mesh, or nullptr
+inline mesh_record* mesh_copy = nullptr;       // the clipboard mesh, or nullptr
 inline mesh_record* mesh_forgotten = nullptr;  // left by the reset, released later
 
 // Makes ananow with the modeller's capacities and the initial view when there is none
@@ -18,8 +18,8 @@ inline mesh_record* mesh_ensure_current() {
     delete_mesh(mesh_forgotten);
     mesh_forgotten = nullptr;
   }
-  ananow = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size,
-                    Initial_v, Initial_r, Initial_scale);
+  ananow = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size, Initial_v, Initial_r,
+                    Initial_scale);
   if (!ananow) mesh_fatal("YOUR PC MUST HAVE MORE FREE RAM!!!");
   select_init();
   return ananow;

@@ -54,8 +54,7 @@ int32_t perturb_mesh(mesh_record* mesh, float amount, int32_t seed) {
     const mesh_vertex& p1 = mesh->vertices[tr.corner1];
     const mesh_vertex& p2 = mesh->vertices[tr.corner2];
     float nx, ny, nz;
-    vcross(p1.x - p0.x, p1.y - p0.y, p1.z - p0.z, p2.x - p0.x, p2.y - p0.y, p2.z - p0.z, &nx, &ny,
-           &nz);
+    vcross(p1.x - p0.x, p1.y - p0.y, p1.z - p0.z, p2.x - p0.x, p2.y - p0.y, p2.z - p0.z, &nx, &ny, &nz);
     float len = vlength(nx, ny, nz);
     float ux = nx, uy = ny, uz = nz;
     if (len != 0.0f) {
@@ -116,8 +115,8 @@ int32_t ripple_mesh(mesh_record* mesh, float scale, const float axis[3], float f
   return 1;
 }
 
-int32_t twist_mesh(mesh_record* mesh, float t, const float centre[3], const float axis[3],
-                   int32_t about_axis, int32_t selected_only) {
+int32_t twist_mesh(mesh_record* mesh, float t, const float centre[3], const float axis[3], int32_t about_axis,
+                   int32_t selected_only) {
   if (t == 0.0f) return 0;
   bool use_axis = about_axis && !(axis[0] == 0.0f && axis[1] == 0.0f && axis[2] == 0.0f);
   deform_each(mesh, selected_only, [&](int32_t i) {
@@ -139,8 +138,7 @@ int32_t twist_mesh(mesh_record* mesh, float t, const float centre[3], const floa
   return 1;
 }
 
-int32_t bend_prepare(const float p1[3], const float p2[3], float direction[3], float n[3],
-                     float* length) {
+int32_t bend_prepare(const float p1[3], const float p2[3], float direction[3], float n[3], float* length) {
   float ex = p2[0] - p1[0], ey = p2[1] - p1[1], ez = p2[2] - p1[2];
   if (direction[0] == 0.0f && direction[1] == 0.0f && direction[2] == 0.0f) return 0;
   if (ex == 0.0f && ey == 0.0f && ez == 0.0f) return 0;

@@ -2,12 +2,9 @@
 #include "mesh/geometry.h"
 #include <cmath>
 
-float vdot(float ax, float ay, float az, float bx, float by, float bz) {
-  return ax * bx + ay * by + az * bz;
-}
+float vdot(float ax, float ay, float az, float bx, float by, float bz) { return ax * bx + ay * by + az * bz; }
 
-void vcross(float ax, float ay, float az, float bx, float by, float bz, float* ox, float* oy,
-            float* oz) {
+void vcross(float ax, float ay, float az, float bx, float by, float bz, float* ox, float* oy, float* oz) {
   *ox = ay * bz - az * by;
   *oy = az * bx - ax * bz;
   *oz = ax * by - ay * bx;
@@ -29,8 +26,7 @@ float vtx2vtx_dist(const mesh_record* mesh, int32_t i, int32_t j) {
 }
 
 void triangle_normal_V(mesh_vertex a, mesh_vertex b, mesh_vertex c, float out[3]) {
-  vcross(b.x - a.x, b.y - a.y, b.z - a.z, c.x - a.x, c.y - a.y, c.z - a.z, &out[0], &out[1],
-         &out[2]);
+  vcross(b.x - a.x, b.y - a.y, b.z - a.z, c.x - a.x, c.y - a.y, c.z - a.z, &out[0], &out[1], &out[2]);
   vnormalize(&out[0], &out[1], &out[2]);
 }
 
@@ -49,8 +45,8 @@ void mesh_CG(const mesh_record* mesh, float out[3]) {
   out[2] = (float)(sz * k);
 }
 
-void get_mesh_extent(const mesh_record* mesh, float* maxx, float* maxy, float* maxz,
-                     float* minx, float* miny, float* minz) {
+void get_mesh_extent(const mesh_record* mesh, float* maxx, float* maxy, float* maxz, float* minx, float* miny,
+                     float* minz) {
   if (mesh->num_vertices <= 0) {
     *maxx = *maxy = *maxz = *minx = *miny = *minz = 0.0f;
     return;

@@ -65,8 +65,7 @@ void mf_vector_rotation_matrix(mf_matrix* m, float x, float y, float z, float a)
   m->t[0] = m->t[1] = m->t[2] = 0.0f;
 }
 
-void mf_apply(const mf_matrix* m, float x, float y, float z, float* xout, float* yout,
-              float* zout) {
+void mf_apply(const mf_matrix* m, float x, float y, float z, float* xout, float* yout, float* zout) {
   *xout = x * m->v[0][0] + y * m->v[0][1] + z * m->v[0][2] + m->t[0];
   *yout = x * m->v[1][0] + y * m->v[1][1] + z * m->v[1][2] + m->t[1];
   *zout = x * m->v[2][0] + y * m->v[2][1] + z * m->v[2][2] + m->t[2];

@@ -12,7 +12,6 @@ struct mf_matrix {
 void mf_rotation_matrix(mf_matrix* m, float x, float y, float z);
 // Rotation by angle a about the direction (x, y, z), which is made unit length first.
 void mf_vector_rotation_matrix(mf_matrix* m, float x, float y, float z, float a);
-void mf_apply(const mf_matrix* m, float x, float y, float z, float* xout, float* yout,
-              float* zout);
+void mf_apply(const mf_matrix* m, float x, float y, float z, float* xout, float* yout, float* zout);
 float mf_vector_length(float x, float y, float z);
 void mf_normalize_vector(float* x, float* y, float* z);

@@ -126,9 +126,9 @@ struct meld_state {
   // Corner incidences as linked lists per vertex: node 3t + k is corner k of triangle t.
   std::vector<int32_t> head, tail, count, next;
   // Uniform grid: cells in a hash, their vertices (ascending) in one array.
-  std::vector<int64_t> cell_key;   // 3 per cell
+  std::vector<int64_t> cell_key;  // 3 per cell
   std::vector<int32_t> cell_start, cell_end, cell_items;
-  std::vector<int32_t> table;      // open addressing: cell ids
+  std::vector<int32_t> table;  // open addressing: cell ids
   std::vector<int32_t> candidates;
 };
 
@@ -155,8 +155,7 @@ static int32_t meld_find_cell(const meld_state& s, int64_t kx, int64_t ky, int64
   size_t h = meld_key_hash(kx, ky, kz) & mask;
   while (s.table[h] >= 0) {
     int32_t c = s.table[h];
-    if (s.cell_key[3 * c] == kx && s.cell_key[3 * c + 1] == ky && s.cell_key[3 * c + 2] == kz)
-      return c;
+    if (s.cell_key[3 * c] == kx && s.cell_key[3 * c + 1] == ky && s.cell_key[3 * c + 2] == kz) return c;
     h = (h + 1) & mask;
   }
   return -1;
@@ -316,8 +315,7 @@ static void meld_join(meld_state& s, int32_t keep, int32_t gone) {
     s.any_meld = true;
     for (int32_t t = 0; t < s.mesh->num_triangles; t++) {
       const mesh_triangle& tr = tris[t];
-      if (tr.corner0 == tr.corner1 || tr.corner1 == tr.corner2 || tr.corner0 == tr.corner2)
-        s.dead_tri[t] = 1;
+      if (tr.corner0 == tr.corner1 || tr.corner1 == tr.corner2 || tr.corner0 == tr.corner2) s.dead_tri[t] = 1;
     }
   }
 }

@@ -32,4 +32,3 @@ int meld_all_coincident_vertices(mesh_record* mesh, float eps, meld_stop_fn stop
 // For each selection position in turn, every vertex coincident with that entry's vertex
 // that shares no triangle with it is melded into it. Returns 1.
 int meld_selected_coincident_vertices(mesh_record* mesh, float eps, meld_stop_fn stop);
-

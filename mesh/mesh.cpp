@@ -34,8 +34,8 @@ void mesh_fatal(const char* message) {
   exit(1);  // a hook must not come back
 }
 
-mesh_record* new_mesh(int32_t max_vertices, int32_t max_triangles, int32_t max_edges,
-                      const float v[3], const float r[3], float scale) {
+mesh_record* new_mesh(int32_t max_vertices, int32_t max_triangles, int32_t max_edges, const float v[3],
+                      const float r[3], float scale) {
   mesh_record* m = (mesh_record*)calloc(1, sizeof(mesh_record));
   if (!m) return nullptr;
   m->max_vertices = max_vertices;
@@ -109,10 +109,8 @@ int32_t new_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c, int32_t
 
 int32_t new_triangle_o(mesh_record* mesh, int32_t a, int32_t b, int32_t c) {
   int32_t n = new_triangle(mesh, a, b, c, 0);
-  if (n == 0)
-    mesh->triangles[0].orient = 1;
-  else
-    try_orient_triangle_w_neighbors(mesh, n);
+  if (n == 0) mesh->triangles[0].orient = 1;
+  else try_orient_triangle_w_neighbors(mesh, n);
   return n;
 }
 

@@ -33,9 +33,9 @@ struct mesh_record {
   float scale;
   mesh_vertex* vertices;
   mesh_triangle* triangles;
-  mesh_vertex* projected;   // absent (nullptr) in the clipboard mesh
-  mesh_triangle* render;    // absent in the clipboard mesh
-  mesh_edge* edges;         // absent in the clipboard mesh
+  mesh_vertex* projected;  // absent (nullptr) in the clipboard mesh
+  mesh_triangle* render;   // absent in the clipboard mesh
+  mesh_edge* edges;        // absent in the clipboard mesh
 };
 
 constexpr int32_t mesh_vtx_alloc_size = 500000;
@@ -55,14 +55,14 @@ extern void (*mesh_fatal_memory)();
 // The busy pointer around long operations; nullptr = nothing shown (the default).
 extern void (*mesh_busy_begin)();
 extern void (*mesh_busy_end)();
-void mesh_busy_on();   // calls mesh_busy_begin when set
-void mesh_busy_off();  // calls mesh_busy_end when set
+void mesh_busy_on();                   // calls mesh_busy_begin when set
+void mesh_busy_off();                  // calls mesh_busy_end when set
 void mesh_fatal(const char* message);  // mesh_fatal_report, then exit(1)
 
 // Record. new_mesh returns nullptr when the record itself cannot be had; a failed array
 // allocation is fatal (mesh_fatal_memory).
-mesh_record* new_mesh(int32_t max_vertices, int32_t max_triangles, int32_t max_edges,
-                      const float v[3], const float r[3], float scale);
+mesh_record* new_mesh(int32_t max_vertices, int32_t max_triangles, int32_t max_edges, const float v[3],
+                      const float r[3], float scale);
 void delete_mesh(mesh_record* mesh);
 // Empties the mesh in place (counts 0, initial view), as New and undo do.
 void mesh_empty(mesh_record* mesh);

@@ -125,9 +125,7 @@ int32_t divide_triangle_mesh(mesh_record* mesh) {
   adj_pair_map table;  // sized for every edge, so it never grows
   try {
     adj_map_init(&table, (size_t)E + 16);
-  } catch (const std::bad_alloc&) {
-    return -4;
-  }
+  } catch (const std::bad_alloc&) { return -4; }
   // Each triangle becomes its middle one and appends its three corner triangles
   for (int32_t i = 0; i < T; i++) {
     mesh_triangle& t = mesh->triangles[i];
@@ -151,14 +149,10 @@ void insert_vertex(mesh_record* mesh, int32_t a, int32_t b, float x, float y, fl
     mesh_triangle* t = &mesh->triangles[i];
     int32_t c0 = t->corner0, c1 = t->corner1, c2 = t->corner2;
     int32_t p, q, c;
-    if ((c0 == a && c1 == b) || (c0 == b && c1 == a))
-      p = c0, q = c1, c = c2;
-    else if ((c1 == a && c2 == b) || (c1 == b && c2 == a))
-      p = c1, q = c2, c = c0;
-    else if ((c2 == a && c0 == b) || (c2 == b && c0 == a))
-      p = c2, q = c0, c = c1;
-    else
-      continue;
+    if ((c0 == a && c1 == b) || (c0 == b && c1 == a)) p = c0, q = c1, c = c2;
+    else if ((c1 == a && c2 == b) || (c1 == b && c2 == a)) p = c1, q = c2, c = c0;
+    else if ((c2 == a && c0 == b) || (c2 == b && c0 == a)) p = c2, q = c0, c = c1;
+    else continue;
     t->corner0 = p;
     t->corner1 = n;
     t->corner2 = c;

@@ -48,8 +48,7 @@ void orient_sides_build(adj_pair_map* first, const mesh_record* mesh) {
     if (mesh->triangles[i].orient != 0) orient_sides_put(first, &mesh->triangles[i], i);
 }
 
-int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
-                               adj_pair_map* first) {
+int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c, adj_pair_map* first) {
   int32_t n = new_triangle(mesh, a, b, c, 0);
   mesh_triangle* tri = &mesh->triangles[n];
   int r = n == 0 ? -1 : 0;  // the first triangle keeps its winding
@@ -66,15 +65,15 @@ int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t 
 
 struct orient_frame {
   int32_t t;
-  int32_t c[3];  // corners read on entry
-  int32_t side;  // 0 a-b, 1 b-c, 2 c-a
+  int32_t c[3];      // corners read on entry
+  int32_t side;      // 0 a-b, 1 b-c, 2 c-a
   int32_t pos, end;  // the part of the side's list still to scan
 };
 
 // The triangles that may have side x-y, ascending: those with corner x (or y when x is
 // no vertex), or all of them when neither is.
-static void orient_side_list(const mesh_record* mesh, const adj_vertex_tris* vt, int32_t x,
-                             int32_t y, orient_frame* f) {
+static void orient_side_list(const mesh_record* mesh, const adj_vertex_tris* vt, int32_t x, int32_t y,
+                             orient_frame* f) {
   int32_t v = (x >= 0 && x < vt->num_vertices) ? x : (y >= 0 && y < vt->num_vertices) ? y : -1;
   if (v < 0) {
     f->pos = -mesh->num_triangles;  // negative positions walk the whole mesh

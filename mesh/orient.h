@@ -15,8 +15,7 @@ void orient_sides_build(adj_pair_map* first, const mesh_record* mesh);
 // new_triangle_o through that index (the readers keep one while they append), which
 // then also holds the new triangle when it was oriented; so the unoriented triangles
 // on a side are never looked at again. Returns its index.
-int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c,
-                               adj_pair_map* first);
+int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t c, adj_pair_map* first);
 // Spreads t's orientation depth first over everything reachable (explicit stack, in
 // the order of the scan: side a-b, b-c, c-a; triangles in index order).
 void freeagain_orient(mesh_record* mesh, int32_t t);

@@ -93,7 +93,8 @@ void mouse_createvertex(mesh_record* mesh, int32_t view, int32_t dx, int32_t dy,
   add_to_selected(v, 0);
 }
 
-int mouse_nearest_edge(const mesh_record* mesh, int32_t view, int32_t dx, int32_t dy, int32_t* a, int32_t* b) {
+int mouse_nearest_edge(const mesh_record* mesh, int32_t view, int32_t dx, int32_t dy, int32_t* a,
+                       int32_t* b) {
   if (!mesh || view < 1 || view > 3) return 0;
   double best = 0;
   bool found = false;

@@ -11,7 +11,8 @@
 bool picking_plane(int32_t view, mesh_vertex* p, float** u, float** w, float** third);
 // 1 when (dx - u - 1)^2 + (dy - w - 1)^2 < 10 (positions that are not finite never are).
 int mouse_in_this_vertex_p(const mesh_record* mesh, int32_t view, int32_t vertex, int32_t dx, int32_t dy);
-int32_t mouse_in_vertex_number(const mesh_record* mesh, int32_t view, int32_t dx, int32_t dy);  // lowest, or -1
+int32_t mouse_in_vertex_number(const mesh_record* mesh, int32_t view, int32_t dx,
+                               int32_t dy);  // lowest, or -1
 // Toggles every vertex under the pointer, ascending; 1 when any.
 int select_mouse_vertex_selection(const mesh_record* mesh, int32_t view, int32_t dx, int32_t dy);
 // Removes the first selection entry under the pointer; 1 when one was.

@@ -101,8 +101,7 @@ int CrossingsTest(int32_t c, float tx, float ty) {
   return inside;
 }
 
-int SegSegIntersect(float p0x, float p0y, float p1x, float p1y, float p2x, float p2y,
-                    float p3x, float p3y) {
+int SegSegIntersect(float p0x, float p0y, float p1x, float p1y, float p2x, float p2y, float p3x, float p3y) {
   float d = (p1x - p0x) * (p3y - p2y) - (p1y - p0y) * (p3x - p2x);
   float a = (p3x - p2x) * (p0y - p2y) - (p3y - p2y) * (p0x - p2x);
   float b = (p1x - p0x) * (p0y - p2y) - (p1y - p0y) * (p0x - p2x);
@@ -160,8 +159,8 @@ static bool meets_cycles(int32_t last, float ax, float ay, float bx, float by) {
 }
 
 // ... meets the cycle's own edges from point i to i + 1 for i = from .. to.
-static bool meets_own(const poly_cycle& cy, int32_t from, int32_t to, float ax, float ay,
-                      float bx, float by) {
+static bool meets_own(const poly_cycle& cy, int32_t from, int32_t to, float ax, float ay, float bx,
+                      float by) {
   for (int32_t i = from; i <= to; i++) {
     const poly_point& p = cy.points[i];
     const poly_point& q = cy.points[i + 1];

@@ -20,7 +20,7 @@ struct poly_cycle {
 
 extern poly_cycle* polycycles;  // poly_max_cycles records while the tool is open
 extern int32_t num_cycles;
-extern int32_t curCycle;  // always num_cycles - 1 while a cycle exists
+extern int32_t curCycle;              // always num_cycles - 1 while a cycle exists
 extern int32_t lastnew_x, lastnew_y;  // the last accepted point, kept for the whole run
 
 // Allocates the table (no memory: mesh_fatal_memory) and zeroes it.
@@ -36,8 +36,7 @@ int32_t new_cyclepoint(int32_t c, float x, float y);  // index, or -1 when full
 void reverse_cycle(int32_t c);
 int32_t get_maxy_cyclepoint(int32_t c);  // -1 for an empty cycle
 int CrossingsTest(int32_t c, float x, float y);
-int SegSegIntersect(float p0x, float p0y, float p1x, float p1y, float p2x, float p2y,
-                    float p3x, float p3y);
+int SegSegIntersect(float p0x, float p0y, float p1x, float p1y, float p2x, float p2y, float p3x, float p3y);
 
 // The turn at the first point, from the one with the greatest y on, where the cycle
 // does not run straight: s > 0, s < 0, or 0 when every point lies on one line.

@@ -12,9 +12,21 @@ int32_t moving_vertex = -1;
 
 bool pull_step_vector(int32_t view, int32_t du, int32_t dw, float s[3]) {
   switch (view) {
-    case 1: s[0] = (float)du; s[1] = (float)dw; s[2] = 0; return true;
-    case 2: s[0] = 0; s[1] = (float)dw; s[2] = (float)du; return true;
-    case 3: s[0] = (float)du; s[1] = 0; s[2] = (float)dw; return true;
+    case 1:
+      s[0] = (float)du;
+      s[1] = (float)dw;
+      s[2] = 0;
+      return true;
+    case 2:
+      s[0] = 0;
+      s[1] = (float)dw;
+      s[2] = (float)du;
+      return true;
+    case 3:
+      s[0] = (float)du;
+      s[1] = 0;
+      s[2] = (float)dw;
+      return true;
     default: return false;
   }
 }
@@ -38,8 +50,8 @@ static void pull_each(mesh_record* mesh, int32_t g, int32_t selected_only, F f) 
     if (i != g) f(i);
 }
 
-void pull_by_distance(mesh_record* mesh, int32_t view, int32_t g, int32_t du, int32_t dw,
-                      float a, int32_t selected_only) {
+void pull_by_distance(mesh_record* mesh, int32_t view, int32_t g, int32_t du, int32_t dw, float a,
+                      int32_t selected_only) {
   float s[3];
   if (g < 0 || g >= mesh->num_vertices || !pull_step_vector(view, du, dw, s)) return;
   const mesh_vertex m = mesh->vertices[g];
@@ -72,7 +84,6 @@ void pull_selected_by_edges(mesh_record* mesh, int32_t view, int32_t du, int32_t
   pull_by_edges(mesh, view, moving_vertex, du, dw, pull_a, connection_dist, 1);
 }
 
-void push_step(mesh_record* mesh, const float q[3], float c, float a, float b,
-               int32_t selected_only) {
+void push_step(mesh_record* mesh, const float q[3], float c, float a, float b, int32_t selected_only) {
   around_point_mesh(mesh, q, c, a, b, selected_only);
 }

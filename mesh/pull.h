@@ -14,13 +14,12 @@ bool pull_step_vector(int32_t view, int32_t du, int32_t dw, float s[3]);
 void pull_move_grabbed(mesh_record* mesh, int32_t view, int32_t g, int32_t du, int32_t dw);
 // Moves the other vertices (all, or the selected ones) by e^(-a |M - X|^2) times the
 // step, M being g's position after its own move.
-void pull_by_distance(mesh_record* mesh, int32_t view, int32_t g, int32_t du, int32_t dw,
-                      float a, int32_t selected_only);
+void pull_by_distance(mesh_record* mesh, int32_t view, int32_t g, int32_t du, int32_t dw, float a,
+                      int32_t selected_only);
 // Moves the other vertices with dist >= 0 by e^(-100 a dist) times the step.
 void pull_by_edges(mesh_record* mesh, int32_t view, int32_t g, int32_t du, int32_t dw, float a,
                    const float* dist, int32_t selected_only);
 // The selected variant from moving_vertex with the walk's distances.
 void pull_selected_by_edges(mesh_record* mesh, int32_t view, int32_t du, int32_t dw);
 // Pushes the vertices away from q by the repulsive-point rule.
-void push_step(mesh_record* mesh, const float q[3], float c, float a, float b,
-               int32_t selected_only);
+void push_step(mesh_record* mesh, const float q[3], float c, float a, float b, int32_t selected_only);

@@ -40,8 +40,7 @@ static void rawfile_init(rawfile_corners* c, size_t slots) {
 // The slot of the key: holding it, or the empty one where it would go.
 static size_t rawfile_find(const rawfile_corners* c, const uint32_t k[3]) {
   size_t h = rawfile_hash(k) & c->mask;
-  while (c->vals[h] >= 0 && memcmp(&c->keys[h * 3], k, 3 * sizeof(uint32_t)) != 0)
-    h = (h + 1) & c->mask;
+  while (c->vals[h] >= 0 && memcmp(&c->keys[h * 3], k, 3 * sizeof(uint32_t)) != 0) h = (h + 1) & c->mask;
   return h;
 }
 
@@ -77,8 +76,7 @@ int load_RAW_triangle_mesh(mesh_record* mesh, const char* path) {
   int result = 0;
   for (;;) {
     int ch;
-    while ((ch = textmode_next(r)) != EOF && !rawfile_number_start(ch)) {
-    }
+    while ((ch = textmode_next(r)) != EOF && !rawfile_number_start(ch)) {}
     if (ch == EOF) break;
     textmode_back(r, ch);
     meshtext_read_line(r, line);

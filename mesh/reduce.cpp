@@ -30,10 +30,8 @@ struct reduce_tables {
 void add_index_to_list(std::vector<index_node>& pool, index_list& list, int32_t index) {
   int32_t n = (int32_t)pool.size();
   pool.push_back({-1, index});  // reserved in full: never reallocates
-  if (list.last < 0)
-    list.first = n;
-  else
-    pool[list.last].next = n;
+  if (list.last < 0) list.first = n;
+  else pool[list.last].next = n;
   list.last = n;
   list.count++;
 }
@@ -41,12 +39,9 @@ void add_index_to_list(std::vector<index_node>& pool, index_list& list, int32_t 
 // The two other corners of triangle t as seen from i, in the triangle's cyclic order:
 // vertex i's neighbour entries are these pairs along its triangle list.
 void other_corners(const mesh_triangle& t, int32_t i, int32_t* a, int32_t* b) {
-  if (t.corner0 == i)
-    *a = t.corner1, *b = t.corner2;
-  else if (t.corner1 == i)
-    *a = t.corner2, *b = t.corner0;
-  else
-    *a = t.corner0, *b = t.corner1;
+  if (t.corner0 == i) *a = t.corner1, *b = t.corner2;
+  else if (t.corner1 == i) *a = t.corner2, *b = t.corner0;
+  else *a = t.corner0, *b = t.corner1;
 }
 
 // Triangle lists, boundary marks and normals; false without memory.
@@ -60,9 +55,7 @@ bool build_tables(const mesh_record* mesh, reduce_tables& tb) {
     tb.flat.resize(T);
     tb.compress.resize(V);
     tb.objdist.resize(V);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  } catch (const std::bad_alloc&) { return false; }
   for (int32_t t = 0; t < T; t++) {
     const mesh_triangle& tr = mesh->triangles[t];
     add_index_to_list(tb.pool, tb.showgame[tr.corner0], t);
@@ -72,8 +65,7 @@ bool build_tables(const mesh_record* mesh, reduce_tables& tb) {
   for (int32_t t = 0; t < T; t++) {
     const mesh_triangle& tr = mesh->triangles[t];
     float* n = &tb.normals[3 * (size_t)t];
-    triangle_normal_V(mesh->vertices[tr.corner0], mesh->vertices[tr.corner1],
-                      mesh->vertices[tr.corner2], n);
+    triangle_normal_V(mesh->vertices[tr.corner0], mesh->vertices[tr.corner1], mesh->vertices[tr.corner2], n);
     tb.flat[t] = !(std::isfinite(n[0]) && std::isfinite(n[1]) && std::isfinite(n[2]));
   }
   return true;
@@ -82,8 +74,7 @@ bool build_tables(const mesh_record* mesh, reduce_tables& tb) {
 // Gathers u's triangles and the terms (1 - n(T_i) . n(T_j)) / 2 between them.
 void gather_vertex(reduce_tables& tb, int32_t u) {
   tb.tris.clear();
-  for (int32_t n = tb.showgame[u].first; n >= 0; n = tb.pool[n].next)
-    tb.tris.push_back(tb.pool[n].index);
+  for (int32_t n = tb.showgame[u].first; n >= 0; n = tb.pool[n].next) tb.tris.push_back(tb.pool[n].index);
   size_t k = tb.tris.size();
   tb.term.resize(k * k);
   tb.sides.resize(k);
@@ -210,8 +201,7 @@ int32_t ProgressiveMesh(mesh_record* mesh) {
       if (*p > r) (*p)--;
     }
   }
-  std::memmove(&mesh->vertices[r], &mesh->vertices[r + 1],
-               sizeof(mesh_vertex) * (size_t)(V - 1 - r));
+  std::memmove(&mesh->vertices[r], &mesh->vertices[r + 1], sizeof(mesh_vertex) * (size_t)(V - 1 - r));
   mesh->num_vertices = V - 1;
   remove_duplicate_triangles(mesh);
   return 1;

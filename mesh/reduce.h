@@ -11,7 +11,7 @@ struct index_list {
   int32_t last;
 };
 struct index_node {
-  int32_t next;   // -1 at the end
+  int32_t next;  // -1 at the end
   int32_t index;
 };
 

@@ -39,7 +39,7 @@ struct sd_node {
 struct sd_trap {
   int32_t lseg, rseg;  // 0: unbounded on that side
   sd_point hi, lo;
-  int32_t hi_v, lo_v;  // the vertices the top and bottom sides pass through, 0 at infinity
+  int32_t hi_v, lo_v;      // the vertices the top and bottom sides pass through, 0 at infinity
   int32_t u0, u1, d0, d1;  // neighbours; a single one is always in u0 / d0
   int32_t sink;
   int32_t state;  // 1 valid
@@ -149,9 +149,7 @@ static void sd_make_sink(int32_t node, int32_t t, int32_t parent) {
 }
 
 // Vertex v is an end of segment s (segment s runs from vertex s to vertex next).
-static bool seg_has_vertex(int32_t s, int32_t v) {
-  return s > 0 && (s == v || sd_seg(s).next == v);
-}
+static bool seg_has_vertex(int32_t s, int32_t v) { return s > 0 && (s == v || sd_seg(s).next == v); }
 
 // In t's upper (or lower) neighbours, old becomes new.
 static void replace_upper(int32_t t, int32_t old_t, int32_t new_t) {
@@ -216,8 +214,7 @@ static int32_t locate_endpoint(const sd_point& v, const sd_point& vo, int32_t r)
   for (int32_t steps = 0; steps < QSIZE; steps++) {
     const sd_node& rptr = sd_qs(r);
     switch (rptr.nodetype) {
-      case T_SINK:
-        return rptr.trnum;
+      case T_SINK: return rptr.trnum;
       case T_Y:
         if (_greater_than(v, rptr.yval)) r = rptr.right;
         else if (_equal_to(v, rptr.yval)) r = _greater_than(vo, rptr.yval) ? rptr.right : rptr.left;
@@ -233,9 +230,7 @@ static int32_t locate_endpoint(const sd_point& v, const sd_point& vo, int32_t r)
         }
         break;
       }
-      default:
-        std::fputs("Locate point?\n", stderr);
-        throw sd_abort{};
+      default: std::fputs("Locate point?\n", stderr); throw sd_abort{};
     }
   }
   throw sd_abort{};
@@ -330,8 +325,8 @@ static void split_at_point(int32_t t, const sd_point& v, int32_t vnum) {
 }
 
 // A fresh piece of trapezoid T on one side of segment s, from point hi down.
-static void set_piece(int32_t t, const sd_trap& T, int32_t lseg, int32_t rseg,
-                      const sd_point& hi, int32_t hi_v) {
+static void set_piece(int32_t t, const sd_trap& T, int32_t lseg, int32_t rseg, const sd_point& hi,
+                      int32_t hi_v) {
   sd_trap& x = sd_tr(t);
   x = T;
   x.lseg = lseg;
@@ -606,8 +601,7 @@ static void traverse_polygon(int32_t mcur, int32_t trnum, int32_t from, int dir)
   visited[trnum] = 1;
   const sd_trap T = tr[trnum];
   const int32_t vt = T.hi_v, vb = T.lo_v;
-  if (vt <= 0 || vt > nseg || vb <= 0 || vb > nseg || T.lseg <= 0 || T.rseg <= 0)
-    throw sd_abort{};
+  if (vt <= 0 || vt > nseg || vb <= 0 || vb > nseg || T.lseg <= 0 || T.rseg <= 0) throw sd_abort{};
   const int32_t nbs[4] = {T.d0, T.d1, T.u0, T.u1};
   const int dirs[4] = {TR_FROM_UP, TR_FROM_UP, TR_FROM_DN, TR_FROM_DN};
 
@@ -622,15 +616,13 @@ static void traverse_polygon(int32_t mcur, int32_t trnum, int32_t from, int dir)
   int sides[4];
   for (int k = 0; k < 4; k++) {
     if (nbs[k] <= 0) continue;
-    sides[k] = k < 2 ? neighbour_side(nbs[k], T.d0, T.d1, T, vb)
-                     : neighbour_side(nbs[k], T.u0, T.u1, T, vt);
+    sides[k] = k < 2 ? neighbour_side(nbs[k], T.d0, T.d1, T, vb) : neighbour_side(nbs[k], T.u0, T.u1, T, vt);
   }
   int from_side = 0;
   for (int k = 0; k < 4; k++)
     if (nbs[k] > 0 && nbs[k] == from && (dir == TR_FROM_UP) == (k >= 2)) from_side = sides[k];
   // the polygon in hand stays on the side we came from: right of the directed diagonal
-  int32_t mnew = from_side == 0 ? make_new_monotone_poly(mcur, vt, vb)
-                                : make_new_monotone_poly(mcur, vb, vt);
+  int32_t mnew = from_side == 0 ? make_new_monotone_poly(mcur, vt, vb) : make_new_monotone_poly(mcur, vb, vt);
   for (int k = 0; k < 4; k++) {
     if (nbs[k] <= 0) continue;
     traverse_polygon(sides[k] == from_side ? mcur : mnew, nbs[k], trnum, dirs[k]);
@@ -689,8 +681,7 @@ static void emit_triangle(int32_t* out, int32_t a, int32_t b, int32_t c) {
 }
 
 // One piece whose one side is a single edge, from its highest position.
-static void triangulate_single_polygon(int32_t nvert, int32_t posmax, const sd_point& ymin,
-                                       int32_t* out) {
+static void triangulate_single_polygon(int32_t nvert, int32_t posmax, const sd_point& ymin, int32_t* out) {
   static int32_t rc[CHAINSIZE];
   int32_t ri = 0, v, endv;
   if (_equal_to(chain_pt(sd_ch(posmax).next), ymin)) {  // the left side is one edge
@@ -752,14 +743,13 @@ static int32_t triangulate_monotone_polygons(int32_t nmonpoly, int32_t* out) {
 // --- the run ---
 
 // The result's own checks: count, corners, winding and area.
-static bool seidel_result_ok(const double* xy, int32_t n, int32_t ncycles, const int32_t* tri,
-                             int32_t ntri, double area) {
+static bool seidel_result_ok(const double* xy, int32_t n, int32_t ncycles, const int32_t* tri, int32_t ntri,
+                             double area) {
   if (ntri != n + 2 * (ncycles - 1) - 2) return false;
   double sum = 0.0, scale = 0.0;
   for (int32_t t = 0; t < ntri; t++) {
     int32_t a = tri[3 * t], b = tri[3 * t + 1], c = tri[3 * t + 2];
-    if (a < 1 || a > n || b < 1 || b > n || c < 1 || c > n || a == b || b == c || a == c)
-      return false;
+    if (a < 1 || a > n || b < 1 || b > n || c < 1 || c > n || a == b || b == c || a == c) return false;
     const double* pa = xy + 2 * (a - 1);
     const double* pb = xy + 2 * (b - 1);
     const double* pc = xy + 2 * (c - 1);

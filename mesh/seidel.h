@@ -19,8 +19,7 @@ constexpr int32_t seidel_attempts = 4;  // random orders tried before a run give
 // like the outline, areas adding up) tries the next order, up to seidel_attempts.
 // Returns the triangle count, or -1 when the input is refused or every attempt failed;
 // then tri holds nothing usable. Safe for any input: no table is written out of bounds.
-int32_t seidel_triangulate(const double* xy, const int32_t* counts, int32_t ncycles,
-                           long seed, int32_t* tri);
+int32_t seidel_triangulate(const double* xy, const int32_t* counts, int32_t ncycles, long seed, int32_t* tri);
 
 // Counters of the last run, for tests and benchmarks.
 struct seidel_stats {

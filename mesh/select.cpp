@@ -53,10 +53,8 @@ void add_to_selected(int32_t v, int toggle) {
   if (v < 0 || v >= unusual_alloc_size) return;
   if (!unusual) select_init();
   int32_t p = vertex_in_selected(v);
-  if (p < 0)
-    select_append(v);
-  else if (toggle)
-    unselect_vertex(p);
+  if (p < 0) select_append(v);
+  else if (toggle) unselect_vertex(p);
 }
 
 int32_t unselect_vertex(int32_t position) {
@@ -89,10 +87,8 @@ void mark_selected(mesh_record* mesh, int32_t mask, char op) {
   for (int32_t p = 0; p < num_selected; p++) {
     int32_t v = unusual[p];
     if (v < 0 || v >= mesh->num_vertices) continue;
-    if (op == '&')
-      mesh->vertices[v].flags &= mask;
-    else
-      mesh->vertices[v].flags |= mask;
+    if (op == '&') mesh->vertices[v].flags &= mask;
+    else mesh->vertices[v].flags |= mask;
   }
 }
 
@@ -132,10 +128,8 @@ void select_step(const mesh_record* mesh, int backward) {
   int32_t n = mesh->num_vertices;
   for (int32_t p = 0; p < num_selected; p++) {
     int32_t e = unusual[p];
-    if (backward)
-      unusual[p] = e == 0 ? n - 1 : e - 1;
-    else
-      unusual[p] = (int32_t)(((int64_t)e + 1) % n);
+    if (backward) unusual[p] = e == 0 ? n - 1 : e - 1;
+    else unusual[p] = (int32_t)(((int64_t)e + 1) % n);
   }
   select_reindex();
 }
@@ -184,8 +178,7 @@ int32_t unselect_connected_component(const mesh_record* mesh, int32_t v) {
   return 0;
 }
 
-void select_rectangle(const mesh_record* mesh, int view, float u0, float w0, float u1, float w1,
-                      int select) {
+void select_rectangle(const mesh_record* mesh, int view, float u0, float w0, float u1, float w1, int select) {
   if (view < 1 || view > 3) return;
   if (!unusual) select_init();
   float ulo = u0 < u1 ? u0 : u1, uhi = u0 < u1 ? u1 : u0;
@@ -197,10 +190,8 @@ void select_rectangle(const mesh_record* mesh, int view, float u0, float w0, flo
     float u = view == 2 ? p.z : p.x;
     float w = view == 3 ? p.z : p.y;
     if (!(u >= ulo && u <= uhi && w >= wlo && w <= whi)) continue;
-    if (select)
-      add_to_selected(v, 0);
-    else
-      gone[v] = 1;
+    if (select) add_to_selected(v, 0);
+    else gone[v] = 1;
   }
   if (!select) select_remove_flagged(gone.data(), mesh->num_vertices);
 }

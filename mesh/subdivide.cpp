@@ -18,9 +18,9 @@ struct vec3 {
 
 struct subdivide_tables {
   std::vector<int32_t> valence;
-  std::vector<vec3> sum;        // neighbour sum, then the new position
-  std::vector<int32_t> tri_edge;  // 3 per triangle
-  std::vector<vec3> point;      // per edge
+  std::vector<vec3> sum;            // neighbour sum, then the new position
+  std::vector<int32_t> tri_edge;    // 3 per triangle
+  std::vector<vec3> point;          // per edge
   std::vector<mesh_triangle> tris;  // 4 per triangle
   std::vector<mesh_edge> edges;     // 2 per edge and 3 per triangle
 };
@@ -53,8 +53,7 @@ vec3 edge_point(const mesh_record* m, const mesh_edge& e, float s, int32_t avera
   int32_t tt[2] = {t1, t2};
   for (int j = 0; j < 2; j++) {
     int32_t c;
-    if (opposite(m->triangles[tt[j]], e.end0, e.end1, &c))
-      o[j] = at(m, c);
+    if (opposite(m->triangles[tt[j]], e.end0, e.end1, &c)) o[j] = at(m, c);
     else  // no third corner: the midpoint stands for it
       o[j] = {(a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f, (a.z + b.z) / 2.0f};
   }
@@ -79,10 +78,8 @@ void give_half(subdivide_tables& w, const mesh_record* m, int32_t k, int32_t c, 
   if (h < 0) return;
   assert((size_t)h < w.edges.size());
   mesh_edge& half = w.edges[h];
-  if (half.tri0 == -1)
-    half.tri0 = tri;
-  else
-    half.tri1 = tri;
+  if (half.tri0 == -1) half.tri0 = tri;
+  else half.tri1 = tri;
 }
 
 }  // namespace
@@ -106,9 +103,7 @@ int32_t SmoothSubdivide(mesh_record* mesh, float s, int32_t average_marked, int3
     w.tris.resize((size_t)T * 4);
     w.edges.resize((size_t)2 * E + 3 * (size_t)T);
     adj_map_init(&index, (size_t)E + 16);
-  } catch (const std::bad_alloc&) {
-    return -4;
-  }
+  } catch (const std::bad_alloc&) { return -4; }
   // Edges of each triangle: the table holds each vertex pair once
   for (int32_t k = 0; k < E; k++) {
     int created;

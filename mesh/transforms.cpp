@@ -9,9 +9,18 @@ float Origin[3] = {0.0f, 0.0f, 0.0f};
 
 bool transforms_plane(int32_t view, mesh_vertex* p, float** u, float** w) {
   switch (view) {
-    case 1: *u = &p->x; *w = &p->y; return true;
-    case 2: *u = &p->z; *w = &p->y; return true;
-    case 3: *u = &p->x; *w = &p->z; return true;
+    case 1:
+      *u = &p->x;
+      *w = &p->y;
+      return true;
+    case 2:
+      *u = &p->z;
+      *w = &p->y;
+      return true;
+    case 3:
+      *u = &p->x;
+      *w = &p->z;
+      return true;
     default: return false;
   }
 }
@@ -19,9 +28,18 @@ bool transforms_plane(int32_t view, mesh_vertex* p, float** u, float** w) {
 // The two plane coordinates of a point given as (x, y, z).
 static bool transforms_centre(int32_t view, float cx, float cy, float cz, float* cu, float* cw) {
   switch (view) {
-    case 1: *cu = cx; *cw = cy; return true;
-    case 2: *cu = cz; *cw = cy; return true;
-    case 3: *cu = cx; *cw = cz; return true;
+    case 1:
+      *cu = cx;
+      *cw = cy;
+      return true;
+    case 2:
+      *cu = cz;
+      *cw = cy;
+      return true;
+    case 3:
+      *cu = cx;
+      *cw = cz;
+      return true;
     default: return false;
   }
 }
@@ -42,8 +60,8 @@ void selected_CG(const mesh_record* mesh, float out[3]) {
   out[2] = (float)(sz * k);
 }
 
-void rotate_vertex_about(mesh_record* mesh, int32_t view, int32_t v, double c, double s,
-                         float cx, float cy, float cz) {
+void rotate_vertex_about(mesh_record* mesh, int32_t view, int32_t v, double c, double s, float cx, float cy,
+                         float cz) {
   float *u, *w, cu, cw;
   if (!transforms_plane(view, &mesh->vertices[v], &u, &w)) return;
   transforms_centre(view, cx, cy, cz, &cu, &cw);
@@ -58,8 +76,7 @@ void rotate_vertex(mesh_record* mesh, int32_t view, int32_t v, float c, float s)
   rotate_vertex_about(mesh, view, v, c, s, 0.0f, 0.0f, 0.0f);
 }
 
-void scale_vertex(mesh_record* mesh, int32_t v, int32_t axis, float factor, float cx,
-                  float cy, float cz) {
+void scale_vertex(mesh_record* mesh, int32_t v, int32_t axis, float factor, float cx, float cy, float cz) {
   mesh_vertex& p = mesh->vertices[v];
   float* q = axis == 0 ? &p.x : axis == 1 ? &p.y : &p.z;
   float c = axis == 0 ? cx : axis == 1 ? cy : cz;
@@ -90,7 +107,8 @@ void rotate_selected(mesh_record* mesh, int32_t view, float angle) {
 }
 
 void rotate_selected(mesh_record* mesh, int32_t view, double c, double s) {
-  for (int32_t p = 0; p < num_selected; p++) rotate_vertex_about(mesh, view, unusual[p], c, s, 0.0f, 0.0f, 0.0f);
+  for (int32_t p = 0; p < num_selected; p++)
+    rotate_vertex_about(mesh, view, unusual[p], c, s, 0.0f, 0.0f, 0.0f);
 }
 
 void rotate_all(mesh_record* mesh, int32_t view, float angle) {
@@ -127,9 +145,18 @@ static void transforms_scale_one(mesh_record* mesh, int32_t view, int32_t v, flo
   }
   int32_t au, aw;
   switch (view) {
-    case 1: au = 0; aw = 1; break;
-    case 2: au = 2; aw = 1; break;
-    case 3: au = 0; aw = 2; break;
+    case 1:
+      au = 0;
+      aw = 1;
+      break;
+    case 2:
+      au = 2;
+      aw = 1;
+      break;
+    case 3:
+      au = 0;
+      aw = 2;
+      break;
     default: return;
   }
   scale_vertex(mesh, v, au, fu, c[0], c[1], c[2]);

@@ -14,10 +14,9 @@ bool transforms_plane(int32_t view, mesh_vertex* p, float** u, float** w);
 
 void selected_CG(const mesh_record* mesh, float out[3]);
 void rotate_vertex(mesh_record* mesh, int32_t view, int32_t v, float c, float s);
-void rotate_vertex_about(mesh_record* mesh, int32_t view, int32_t v, double c, double s,
-                         float cx, float cy, float cz);
-void scale_vertex(mesh_record* mesh, int32_t v, int32_t axis, float factor, float cx,
-                  float cy, float cz);
+void rotate_vertex_about(mesh_record* mesh, int32_t view, int32_t v, double c, double s, float cx, float cy,
+                         float cz);
+void scale_vertex(mesh_record* mesh, int32_t v, int32_t axis, float factor, float cx, float cy, float cz);
 
 void move_selected(mesh_record* mesh, int32_t view, int32_t du, int32_t dw);
 void move_all(mesh_record* mesh, int32_t view, int32_t du, int32_t dw);

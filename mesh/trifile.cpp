@@ -89,8 +89,11 @@ static trifile_section trifile_header(const char* s) {
   static const struct {
     const char* word;
     trifile_section section;
-  } headers[] = {{"vert", TRI_VERTICES}, {"edge", TRI_EDGES},      {"tria", TRI_TRIANGLES},
-                 {"mark", TRI_MARKED},   {"sele", TRI_SELECTED}};
+  } headers[] = {{"vert", TRI_VERTICES},
+                 {"edge", TRI_EDGES},
+                 {"tria", TRI_TRIANGLES},
+                 {"mark", TRI_MARKED},
+                 {"sele", TRI_SELECTED}};
   for (const auto& h : headers)
     if (s[0] == h.word[0] && strncmp(s, h.word, 4) == 0) return h.section;
   return TRI_NONE;
@@ -121,8 +124,7 @@ static int trifile_data(trifile_load* L, char* text) {
   mesh_record* m = L->mesh;
   char* tok[3];
   switch (L->section) {
-    case TRI_NONE:
-      return 0;
+    case TRI_NONE: return 0;
     case TRI_VERTICES: {
       if (m->num_vertices >= m->max_vertices - 1) return -1;
       if (meshtext_tokens(text, tok, 3) < 3) return 0;
@@ -149,8 +151,7 @@ static int trifile_data(trifile_load* L, char* text) {
       int32_t a = meshtext_int(tok[0]), b = meshtext_int(tok[1]), c;
       if (!L->edge_form) {
         c = meshtext_int(tok[2]);
-        if (!trifile_vertex_ok(L, a) || !trifile_vertex_ok(L, b) || !trifile_vertex_ok(L, c))
-          return -5;
+        if (!trifile_vertex_ok(L, a) || !trifile_vertex_ok(L, b) || !trifile_vertex_ok(L, c)) return -5;
         a += L->base_v;
         b += L->base_v;
         c += L->base_v;
@@ -176,10 +177,8 @@ static int trifile_data(trifile_load* L, char* text) {
       for (int i = 0; i < n; i++) {
         int32_t k = meshtext_int(all[i]);
         if (!trifile_vertex_ok(L, k)) return -5;
-        if (L->section == TRI_MARKED)
-          m->vertices[k + L->base_v].flags = 1;
-        else
-          add_to_selected(k + L->base_v, 0);
+        if (L->section == TRI_MARKED) m->vertices[k + L->base_v].flags = 1;
+        else add_to_selected(k + L->base_v, 0);
       }
       return 0;
     }

@@ -53,8 +53,8 @@ static void walks_sides_init(walks_sides* s, const mesh_record* mesh) {
   s->sides.clear();
 }
 
-static const walks_sides::side* walks_sides_of(walks_sides* s, const mesh_record* mesh,
-                                                int32_t u, int32_t* n) {
+static const walks_sides::side* walks_sides_of(walks_sides* s, const mesh_record* mesh, int32_t u,
+                                               int32_t* n) {
   if (s->first[u] < 0) {
     size_t from = s->sides.size();
     for (int32_t k = s->adj.start[u]; k < s->adj.start[(size_t)u + 1]; k++) {
@@ -73,8 +73,8 @@ static const walks_sides::side* walks_sides_of(walks_sides* s, const mesh_record
   return s->sides.data() + s->first[u];
 }
 
-int walks_edge_distances(const mesh_record* mesh, int32_t v, float dist, int32_t nedges,
-                         int32_t limit, float* cd, int32_t* cn) {
+int walks_edge_distances(const mesh_record* mesh, int32_t v, float dist, int32_t nedges, int32_t limit,
+                         float* cd, int32_t* cn) {
   if (!mesh || !cd || !cn || v < 0 || v >= mesh->num_vertices) return 1;
   if (nedges >= limit) return 1;
   if (cd[v] >= 0 && !(cd[v] > dist)) return 1;

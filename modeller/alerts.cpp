@@ -48,8 +48,7 @@ void alerts_install_mesh_hooks() {
 
 // The alert box when a screen is there to show it (Enter presses its one button
 // wherever the pointer is), then the library shut down.
-static void alerts_show_and_close(const char* s1, const char* s2, const char* s3,
-                                  const char* button) {
+static void alerts_show_and_close(const char* s1, const char* s2, const char* s3, const char* button) {
   if (waiting) waiting_done();
   if (screen) {
     show_mouse(screen);
@@ -67,8 +66,8 @@ void reqfree(const char* message, const char* text) {
 }
 
 void reqfree2() {
-  alerts_show_and_close("This is a big game platform", "which requires a big PC",
-                        "Pls attend to RAM.", "Tks");
+  alerts_show_and_close("This is a big game platform", "which requires a big PC", "Pls attend to RAM.",
+                        "Tks");
   exit(1);
 }
 

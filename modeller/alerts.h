@@ -3,8 +3,8 @@
 #include <atomic>
 #include <allegro.h>
 
-extern int waiting;                   // 1 while the busy pointer is on
-extern int ok_timer;                  // 1 while its timer callback is installed
+extern int waiting;                    // 1 while the busy pointer is on
+extern int ok_timer;                   // 1 while its timer callback is installed
 extern std::atomic<int> wait_counter;  // 0 to 3, advanced by the callback only
 // The sprites the busy pointer selects: never made, so the library's own arrow shows.
 extern BITMAP* resize_pointer_v;

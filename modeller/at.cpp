@@ -155,16 +155,25 @@ static void at_perform(const std::vector<int32_t>& v) {
     case 18: anaexinit2(); break;
     case 22: SUPERLUCKabpal(); break;
     case 24: SUPERLUCKtxt_force(); break;
-    case 28: if (c >= 3) *ana_register(a(2)) = a(1); break;
-    case 32: if (c >= 3) at_callback(a(1), a(2)); break;
-    case 36: if (c >= 3) *ana_register(a(2)) = at_wrap((int64_t)*ana_register(a(2)) + a(1)); break;
-    case 38: if (c >= 3) *ana_register(a(2)) = at_wrap((int64_t)*ana_register(a(2)) - a(1)); break;
+    case 28:
+      if (c >= 3) *ana_register(a(2)) = a(1);
+      break;
+    case 32:
+      if (c >= 3) at_callback(a(1), a(2));
+      break;
+    case 36:
+      if (c >= 3) *ana_register(a(2)) = at_wrap((int64_t)*ana_register(a(2)) + a(1));
+      break;
+    case 38:
+      if (c >= 3) *ana_register(a(2)) = at_wrap((int64_t)*ana_register(a(2)) - a(1));
+      break;
     case 40:
-      if (c >= 5)
-        *ana_register(a(4)) = at_wrap((int64_t)a(1) + *ana_register(a(3)) + *ana_register(a(2)));
+      if (c >= 5) *ana_register(a(4)) = at_wrap((int64_t)a(1) + *ana_register(a(3)) + *ana_register(a(2)));
       break;
     case 42: initcoming(); break;
-    case 44: if (c >= 2) push_int(*ana_register(a(1))); break;
+    case 44:
+      if (c >= 2) push_int(*ana_register(a(1)));
+      break;
     case 46:
       if (c >= 2) *ana_register(a(1)) = morenow >= 1 ? pop_int() : 0;
       break;
@@ -182,7 +191,9 @@ static void at_perform(const std::vector<int32_t>& v) {
       break;
     }
     case 58: at_spin_step(); break;
-    case 62: if (modeller_ready()) enablefeatures(); break;
+    case 62:
+      if (modeller_ready()) enablefeatures();
+      break;
     case 64: enablefeatures_close(); break;
     case 72: riorunthis = 0; break;
     case 74: riorunthis = 1; break;
@@ -194,9 +205,15 @@ static void at_perform(const std::vector<int32_t>& v) {
       break;
     case 78: riorunthis = 3; break;
     case 80: riorunthis = 5; break;
-    case 82: case 84: case 86: case 88: case 90: case 92: case 94: case 96: case 98:
-      riorunthis = 6 + (v[0] - 82) / 2;
-      break;
+    case 82:
+    case 84:
+    case 86:
+    case 88:
+    case 90:
+    case 92:
+    case 94:
+    case 96:
+    case 98: riorunthis = 6 + (v[0] - 82) / 2; break;
     case 102: colorizingway = 2; break;
     case 104: colorizingway = 1; break;
     case 108: highcontrast = at_toggle(highcontrast); break;
@@ -212,8 +229,12 @@ static void at_perform(const std::vector<int32_t>& v) {
       else if (at_mesh()) mesh_new_empty(ananow);
       if (c >= 2 && modeller_ready()) commonwealth(a(1));
       break;
-    case 252: if (c >= 2 && modeller_ready()) commonwealth(a(1)); break;
-    case 262: if (c >= 2 && modeller_ready()) fuckfivenewvirginsprday(a(1)); break;
+    case 252:
+      if (c >= 2 && modeller_ready()) commonwealth(a(1));
+      break;
+    case 262:
+      if (c >= 2 && modeller_ready()) fuckfivenewvirginsprday(a(1));
+      break;
     case 512:
       if (c >= 4 && at_mesh()) {
         ananow->r[0] += (float)(a(1) / 10000);
@@ -221,8 +242,12 @@ static void at_perform(const std::vector<int32_t>& v) {
         ananow->r[2] += (float)(a(3) / 10000);
       }
       break;
-    case 514: if (c >= 2 && at_mesh()) ananow->scale *= (float)(a(1) / 10000); break;
-    case 516: if (c >= 3) at_turn_selection(a(1), a(2)); break;
+    case 514:
+      if (c >= 2 && at_mesh()) ananow->scale *= (float)(a(1) / 10000);
+      break;
+    case 516:
+      if (c >= 3) at_turn_selection(a(1), a(2));
+      break;
     case 518: at_turn_z(0.0001f); break;
     case 612: at_turn_z(-0.0001f); break;
     default: break;

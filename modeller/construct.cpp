@@ -18,12 +18,8 @@ int divide_selected_p = 0;
 
 enum { DV_CHECK = 1, DV_ON = 2, DV_BACK = 3 };
 
-DIALOG divide_dialog[] = {
-    PD_BOX(240, 90),
-    PD_CHECK(10, 30, 200, 12, "apply only to Selected", 's', 0, 0),
-    PD_ON(10, 60, 20),
-    PD_BACK(40, 60),
-    PD_END};
+DIALOG divide_dialog[] = {PD_BOX(240, 90), PD_CHECK(10, 30, 200, 12, "apply only to Selected", 's', 0, 0),
+                          PD_ON(10, 60, 20), PD_BACK(40, 60), PD_END};
 
 int do_make_triangle() {
   if (!ananow) return 0;

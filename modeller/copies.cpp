@@ -9,9 +9,7 @@
 #include "modeller/paramdialog.h"
 #include "modeller/refresh.h"
 
-static void copies_room_alert(int32_t r) {
-  pd_alert_room_full(r == -1 ? PD_ROOM_POINTS : PD_ROOM_SHAPES);
-}
+static void copies_room_alert(int32_t r) { pd_alert_room_full(r == -1 ? PD_ROOM_POINTS : PD_ROOM_SHAPES); }
 
 int do_make_copy_of_selected() {
   if (!ananow || num_selected <= 0) return 0;

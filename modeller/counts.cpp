@@ -70,5 +70,6 @@ void showalltheitems() {
     }
   }
   modeller[MD_ICON].dp = icon;
-  if (screen && icon && !(modeller[MD_ICON].flags & D_HIDDEN)) object_message(&modeller[MD_ICON], MSG_DRAW, 0);
+  if (screen && icon && !(modeller[MD_ICON].flags & D_HIDDEN))
+    object_message(&modeller[MD_ICON], MSG_DRAW, 0);
 }

@@ -31,9 +31,7 @@ int mouse_nearest_edge(int32_t view, int32_t dx, int32_t dy, int32_t* a, int32_t
 void mouse_insertvertex(int32_t view, int32_t dx, int32_t dy) { mouse_insertvertex(ananow, view, dx, dy); }
 void mark_selected(int32_t mask, char op) { mark_selected(ananow, mask, op); }
 
-int32_t select_connected_component(int32_t v) {
-  return select_connected_component(mesh_ensure_current(), v);
-}
+int32_t select_connected_component(int32_t v) { return select_connected_component(mesh_ensure_current(), v); }
 int32_t unselect_connected_component(int32_t v) {
   return unselect_connected_component(mesh_ensure_current(), v);
 }

@@ -28,19 +28,16 @@ float bend_angle = 1.0f, bend_point1[3] = {0, -10, 0}, bend_point2[3] = {0, 10, 
 float bend_direction[3] = {1, 0, 0};
 int32_t bend_selected_p = 0;
 
-char aroundpointxstring[pd_edit_size], aroundpointystring[pd_edit_size],
-    aroundpointzstring[pd_edit_size], aroundpointcstring[pd_edit_size],
-    aroundpointexpmultstring[pd_edit_size], aroundpointgexpstring[pd_edit_size];
+char aroundpointxstring[pd_edit_size], aroundpointystring[pd_edit_size], aroundpointzstring[pd_edit_size],
+    aroundpointcstring[pd_edit_size], aroundpointexpmultstring[pd_edit_size],
+    aroundpointgexpstring[pd_edit_size];
 char wavefrequencystring[pd_edit_size], wavephasestring[pd_edit_size];
-char rippleaxisxstring[pd_edit_size], rippleaxisystring[pd_edit_size],
-    rippleaxiszstring[pd_edit_size], ripplefrequencystring[pd_edit_size],
-    ripplephasestring[pd_edit_size];
-char twistcenterxstring[pd_edit_size], twistcenterystring[pd_edit_size],
-    twistcenterzstring[pd_edit_size], twistaxisxstring[pd_edit_size],
-    twistaxisystring[pd_edit_size], twistaxiszstring[pd_edit_size];
-char bendpoint1xstring[pd_edit_size], bendpoint1ystring[pd_edit_size],
-    bendpoint1zstring[pd_edit_size], bendpoint2xstring[pd_edit_size],
-    bendpoint2ystring[pd_edit_size], bendpoint2zstring[pd_edit_size],
+char rippleaxisxstring[pd_edit_size], rippleaxisystring[pd_edit_size], rippleaxiszstring[pd_edit_size],
+    ripplefrequencystring[pd_edit_size], ripplephasestring[pd_edit_size];
+char twistcenterxstring[pd_edit_size], twistcenterystring[pd_edit_size], twistcenterzstring[pd_edit_size],
+    twistaxisxstring[pd_edit_size], twistaxisystring[pd_edit_size], twistaxiszstring[pd_edit_size];
+char bendpoint1xstring[pd_edit_size], bendpoint1ystring[pd_edit_size], bendpoint1zstring[pd_edit_size],
+    bendpoint2xstring[pd_edit_size], bendpoint2ystring[pd_edit_size], bendpoint2zstring[pd_edit_size],
     benddirectionxstring[pd_edit_size], benddirectionystring[pd_edit_size],
     benddirectionzstring[pd_edit_size];
 char wavescalestring[80], ripplescalestring[80], twistanglestring[80], bendanglestring[80],
@@ -60,113 +57,131 @@ char wavescalestring[80], ripplescalestring[80], twistanglestring[80], bendangle
 #define DF_COLUMN(x, a, b, c) DF_EDIT(x, DF_ROW0, a), DF_EDIT(x, DF_ROW1, b), DF_EDIT(x, DF_ROW2, c)
 
 enum {
-  AP_X_LABEL = 2, AP_POINT_LABEL = 5, AP_X = 6, AP_Y = 7, AP_Z = 8, AP_C = 10, AP_A = 12,
-  AP_B = 14, AP_SEL = 15, AP_ON = 16, AP_BACK = 17
+  AP_X_LABEL = 2,
+  AP_POINT_LABEL = 5,
+  AP_X = 6,
+  AP_Y = 7,
+  AP_Z = 8,
+  AP_C = 10,
+  AP_A = 12,
+  AP_B = 14,
+  AP_SEL = 15,
+  AP_ON = 16,
+  AP_BACK = 17
 };
-DIALOG around_point_dialog[] = {
-    PD_BOX(260, 220),
-    PD_LABEL(10, 10, "X -> X+c(X-P)e^(-a|X-P|^b)"),
-    DF_XYZ_LABELS,
-    PD_LABEL(30, 66, "point"),
-    DF_COLUMN(30, aroundpointxstring, aroundpointystring, aroundpointzstring),
-    PD_LABEL(120, DF_ROW0, "c"),
-    DF_EDIT(140, DF_ROW0, aroundpointcstring),
-    PD_LABEL(120, DF_ROW1, "a"),
-    DF_EDIT(140, DF_ROW1, aroundpointexpmultstring),
-    PD_LABEL(120, DF_ROW2, "b"),
-    DF_EDIT(140, DF_ROW2, aroundpointgexpstring),
-    DF_CHECK(10, 150, "only Selected", 's'),
-    DF_ON(10, 185),
-    PD_BACK(60, 185),
-    PD_END};
+DIALOG around_point_dialog[] = {PD_BOX(260, 220),
+                                PD_LABEL(10, 10, "X -> X+c(X-P)e^(-a|X-P|^b)"),
+                                DF_XYZ_LABELS,
+                                PD_LABEL(30, 66, "point"),
+                                DF_COLUMN(30, aroundpointxstring, aroundpointystring, aroundpointzstring),
+                                PD_LABEL(120, DF_ROW0, "c"),
+                                DF_EDIT(140, DF_ROW0, aroundpointcstring),
+                                PD_LABEL(120, DF_ROW1, "a"),
+                                DF_EDIT(140, DF_ROW1, aroundpointexpmultstring),
+                                PD_LABEL(120, DF_ROW2, "b"),
+                                DF_EDIT(140, DF_ROW2, aroundpointgexpstring),
+                                DF_CHECK(10, 150, "only Selected", 's'),
+                                DF_ON(10, 185),
+                                PD_BACK(60, 185),
+                                PD_END};
 
 enum { PT_SLIDER = 2, PT_VALUE = 3, PT_SEL = 4, PT_ON = 5, PT_BACK = 6 };
-DIALOG perturb_dialog[] = {
-    PD_BOX(150, 130),
-    PD_LABEL(10, 22, "Roughening:"),
-    DF_SLIDER(perturb_dialog, perturbingslidercallback),
-    DF_VALUE(perturbingstring),
-    DF_CHECK(10, 70, "only Selected", 's'),
-    DF_ON(10, 100),
-    PD_BACK(50, 100),
-    PD_END};
+DIALOG perturb_dialog[] = {PD_BOX(150, 130),
+                           PD_LABEL(10, 22, "Roughening:"),
+                           DF_SLIDER(perturb_dialog, perturbingslidercallback),
+                           DF_VALUE(perturbingstring),
+                           DF_CHECK(10, 70, "only Selected", 's'),
+                           DF_ON(10, 100),
+                           PD_BACK(50, 100),
+                           PD_END};
 
 enum { WV_SLIDER = 2, WV_VALUE = 3, WV_FREQ = 5, WV_PHASE = 7, WV_SEL = 8, WV_ON = 9, WV_BACK = 10 };
-DIALOG wave_dialog[] = {
-    PD_BOX(260, 220),
-    PD_LABEL(10, 22, "Amount:"),
-    DF_SLIDER(wave_dialog, wavescaleslidercallback),
-    DF_VALUE(wavescalestring),
-    PD_LABEL(10, DF_ROW0, "Freq"),
-    DF_EDIT(60, DF_ROW0, wavefrequencystring),
-    PD_LABEL(10, DF_ROW1, "Phase"),
-    DF_EDIT(60, DF_ROW1, wavephasestring),
-    DF_CHECK(10, 150, "only Selected", 's'),
-    DF_ON(10, 185),
-    PD_BACK(60, 185),
-    PD_END};
+DIALOG wave_dialog[] = {PD_BOX(260, 220),
+                        PD_LABEL(10, 22, "Amount:"),
+                        DF_SLIDER(wave_dialog, wavescaleslidercallback),
+                        DF_VALUE(wavescalestring),
+                        PD_LABEL(10, DF_ROW0, "Freq"),
+                        DF_EDIT(60, DF_ROW0, wavefrequencystring),
+                        PD_LABEL(10, DF_ROW1, "Phase"),
+                        DF_EDIT(60, DF_ROW1, wavephasestring),
+                        DF_CHECK(10, 150, "only Selected", 's'),
+                        DF_ON(10, 185),
+                        PD_BACK(60, 185),
+                        PD_END};
 
 enum {
-  RP_SLIDER = 2, RP_VALUE = 3, RP_X = 8, RP_Y = 9, RP_Z = 10, RP_FREQ = 12, RP_PHASE = 14,
-  RP_SEL = 15, RP_ON = 16, RP_BACK = 17
+  RP_SLIDER = 2,
+  RP_VALUE = 3,
+  RP_X = 8,
+  RP_Y = 9,
+  RP_Z = 10,
+  RP_FREQ = 12,
+  RP_PHASE = 14,
+  RP_SEL = 15,
+  RP_ON = 16,
+  RP_BACK = 17
 };
-DIALOG ripple_dialog[] = {
-    PD_BOX(260, 220),
-    PD_LABEL(10, 22, "Amount:"),
-    DF_SLIDER(ripple_dialog, ripplescaleslidercallback),
-    DF_VALUE(ripplescalestring),
-    DF_XYZ_LABELS,
-    PD_LABEL(30, 66, "Axis"),
-    DF_COLUMN(30, rippleaxisxstring, rippleaxisystring, rippleaxiszstring),
-    PD_LABEL(110, DF_ROW0, "Freq"),
-    DF_EDIT(160, DF_ROW0, ripplefrequencystring),
-    PD_LABEL(110, DF_ROW1, "Phase"),
-    DF_EDIT(160, DF_ROW1, ripplephasestring),
-    DF_CHECK(10, 150, "only Selected", 's'),
-    DF_ON(10, 185),
-    PD_BACK(60, 185),
-    PD_END};
+DIALOG ripple_dialog[] = {PD_BOX(260, 220),
+                          PD_LABEL(10, 22, "Amount:"),
+                          DF_SLIDER(ripple_dialog, ripplescaleslidercallback),
+                          DF_VALUE(ripplescalestring),
+                          DF_XYZ_LABELS,
+                          PD_LABEL(30, 66, "Axis"),
+                          DF_COLUMN(30, rippleaxisxstring, rippleaxisystring, rippleaxiszstring),
+                          PD_LABEL(110, DF_ROW0, "Freq"),
+                          DF_EDIT(160, DF_ROW0, ripplefrequencystring),
+                          PD_LABEL(110, DF_ROW1, "Phase"),
+                          DF_EDIT(160, DF_ROW1, ripplephasestring),
+                          DF_CHECK(10, 150, "only Selected", 's'),
+                          DF_ON(10, 185),
+                          PD_BACK(60, 185),
+                          PD_END};
 
 enum {
-  TW_SLIDER = 2, TW_VALUE = 3, TW_CX = 8, TW_CY = 9, TW_CZ = 10, TW_ABOUT = 11, TW_AX = 13,
-  TW_AY = 14, TW_AZ = 15, TW_SEL = 16, TW_ON = 17, TW_BACK = 18
+  TW_SLIDER = 2,
+  TW_VALUE = 3,
+  TW_CX = 8,
+  TW_CY = 9,
+  TW_CZ = 10,
+  TW_ABOUT = 11,
+  TW_AX = 13,
+  TW_AY = 14,
+  TW_AZ = 15,
+  TW_SEL = 16,
+  TW_ON = 17,
+  TW_BACK = 18
 };
-DIALOG twist_dialog[] = {
-    PD_BOX(260, 220),
-    PD_LABEL(10, 22, "Angle:"),
-    DF_SLIDER(twist_dialog, twistangleslidercallback),
-    DF_VALUE(twistanglestring),
-    DF_XYZ_LABELS,
-    PD_LABEL(30, 66, "Center"),
-    DF_COLUMN(30, twistcenterxstring, twistcenterystring, twistcenterzstring),
-    DF_CHECK(10, 135, "about Axis", 'a'),
-    PD_LABEL(120, 66, "Axis"),
-    DF_COLUMN(120, twistaxisxstring, twistaxisystring, twistaxiszstring),
-    DF_CHECK(10, 155, "only Selected", 's'),
-    DF_ON(10, 185),
-    PD_BACK(60, 185),
-    PD_END};
+DIALOG twist_dialog[] = {PD_BOX(260, 220),
+                         PD_LABEL(10, 22, "Angle:"),
+                         DF_SLIDER(twist_dialog, twistangleslidercallback),
+                         DF_VALUE(twistanglestring),
+                         DF_XYZ_LABELS,
+                         PD_LABEL(30, 66, "Center"),
+                         DF_COLUMN(30, twistcenterxstring, twistcenterystring, twistcenterzstring),
+                         DF_CHECK(10, 135, "about Axis", 'a'),
+                         PD_LABEL(120, 66, "Axis"),
+                         DF_COLUMN(120, twistaxisxstring, twistaxisystring, twistaxiszstring),
+                         DF_CHECK(10, 155, "only Selected", 's'),
+                         DF_ON(10, 185),
+                         PD_BACK(60, 185),
+                         PD_END};
 
-enum {
-  BD_SLIDER = 2, BD_VALUE = 3, BD_P1 = 8, BD_P2 = 12, BD_D = 16, BD_SEL = 19, BD_ON = 20,
-  BD_BACK = 21
-};
-DIALOG bend_dialog[] = {
-    PD_BOX(260, 220),
-    PD_LABEL(10, 22, "Angle:"),
-    DF_SLIDER(bend_dialog, bendangleslidercallback),
-    DF_VALUE(bendanglestring),
-    DF_XYZ_LABELS,
-    PD_LABEL(30, 66, "Point 1"),
-    DF_COLUMN(30, bendpoint1xstring, bendpoint1ystring, bendpoint1zstring),
-    PD_LABEL(100, 66, "Point 2"),
-    DF_COLUMN(100, bendpoint2xstring, bendpoint2ystring, bendpoint2zstring),
-    PD_LABEL(170, 66, "Direction"),
-    DF_COLUMN(170, benddirectionxstring, benddirectionystring, benddirectionzstring),
-    DF_CHECK(10, 150, "only Selected", 's'),
-    DF_ON(10, 185),
-    PD_BACK(60, 185),
-    PD_END};
+enum { BD_SLIDER = 2, BD_VALUE = 3, BD_P1 = 8, BD_P2 = 12, BD_D = 16, BD_SEL = 19, BD_ON = 20, BD_BACK = 21 };
+DIALOG bend_dialog[] = {PD_BOX(260, 220),
+                        PD_LABEL(10, 22, "Angle:"),
+                        DF_SLIDER(bend_dialog, bendangleslidercallback),
+                        DF_VALUE(bendanglestring),
+                        DF_XYZ_LABELS,
+                        PD_LABEL(30, 66, "Point 1"),
+                        DF_COLUMN(30, bendpoint1xstring, bendpoint1ystring, bendpoint1zstring),
+                        PD_LABEL(100, 66, "Point 2"),
+                        DF_COLUMN(100, bendpoint2xstring, bendpoint2ystring, bendpoint2zstring),
+                        PD_LABEL(170, 66, "Direction"),
+                        DF_COLUMN(170, benddirectionxstring, benddirectionystring, benddirectionzstring),
+                        DF_CHECK(10, 150, "only Selected", 's'),
+                        DF_ON(10, 185),
+                        PD_BACK(60, 185),
+                        PD_END};
 
 // ---- edit texts ----
 
@@ -323,8 +338,8 @@ int do_bend_dialog() {
 int do_around_point() {
   if (!ananow || !do_around_point_dialog()) return 0;
   save_undo();
-  around_point_mesh(ananow, around_point, around_point_c, around_point_expmult,
-                    around_point_gauss_exp, aroundpoint_selected_p);
+  around_point_mesh(ananow, around_point, around_point_c, around_point_expmult, around_point_gauss_exp,
+                    aroundpoint_selected_p);
   refresh_views();
   return 0;
 }

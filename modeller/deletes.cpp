@@ -30,8 +30,8 @@ DIALOG meld_coincident_dialog[] = {
 
 int coincidentepilonslidercallback(void* dp3, int d2) {
   coincident_epsilon = (float)(d2 * 0.10101010101010102);
-  pd_slider_text((DIALOG*)dp3, MC_VALUE, coincidentepsilonstring, sizeof coincidentepsilonstring,
-                 "%1.3f", coincident_epsilon);
+  pd_slider_text((DIALOG*)dp3, MC_VALUE, coincidentepsilonstring, sizeof coincidentepsilonstring, "%1.3f",
+                 coincident_epsilon);
   return 0;
 }
 
@@ -101,8 +101,7 @@ int do_meld_coincident() {
   waiting_call();
   if (meld_coincident_selected_p)
     meld_selected_coincident_vertices(ananow, coincident_epsilon, deletes_esc_poll);
-  else
-    meld_all_coincident_vertices(ananow, coincident_epsilon, deletes_esc_poll);
+  else meld_all_coincident_vertices(ananow, coincident_epsilon, deletes_esc_poll);
   waiting_done();
   refresh_counts();
   refresh_views();

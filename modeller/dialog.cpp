@@ -44,14 +44,12 @@ DIALOG modeller[MD_COUNT + 1] = {
     {d_textbox_proc, 778, 110, 140, 36, 0, 1, 0, 0, 0, 0, mousetxt, nullptr, nullptr},
     {d_bitmap_proc, 778, 160, 32, 32, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {d_menu_proc, 768, 0, 0, 0, 0, 0, 0, 0, 0, 0, top_menu, nullptr, nullptr},
-    {poly_button_proc, 838, 160, 70, 20, 0, 1, 0, D_EXIT, 0, 0, const_cast<char*>("NEW MESH"),
-     nullptr, nullptr},
-    {transform_icon_proc, 838, 200, 32, 32, 0, 1, 0, D_EXIT | D_DISABLED, 0, 0, nullptr, nullptr,
+    {poly_button_proc, 838, 160, 70, 20, 0, 1, 0, D_EXIT, 0, 0, const_cast<char*>("NEW MESH"), nullptr,
      nullptr},
-    {redraw_all_button_proc, 838, 270, 70, 20, 0, 1, 0, D_EXIT, 0, 0,
-     const_cast<char*>("[triang]"), nullptr, nullptr},
-    MODELLER_KEYS(KEYOBJ)
-    {vipassana_keyb_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {transform_icon_proc, 838, 200, 32, 32, 0, 1, 0, D_EXIT | D_DISABLED, 0, 0, nullptr, nullptr, nullptr},
+    {redraw_all_button_proc, 838, 270, 70, 20, 0, 1, 0, D_EXIT, 0, 0, const_cast<char*>("[triang]"), nullptr,
+     nullptr},
+    MODELLER_KEYS(KEYOBJ){vipassana_keyb_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr}};
 
 void modeller_layout(int w, int h) {
@@ -88,7 +86,7 @@ int layoutscreen_proc(int msg, DIALOG* d, int c) {
 }
 
 int transform_icon_proc(int msg, DIALOG* d, int c) {
-  if (!d->dp) return D_O_K;   // no datafile image yet
+  if (!d->dp) return D_O_K;  // no datafile image yet
   int r = d_icon_proc(msg, d, c);
   if (r == D_CLOSE) {
     do_menu(transform_menu, mouse_x, mouse_y);

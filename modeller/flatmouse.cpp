@@ -186,7 +186,8 @@ void mode_rotate(const flat_view& fv, bool all) {
     int mx, my;
     get_mouse_mickeys(&mx, &my);
     if (mx != 0 || my != 0) {
-      const float angle = (float)(std::atan2((double)rw + my, (double)ru + mx) - std::atan2((double)rw, (double)ru));
+      const float angle =
+          (float)(std::atan2((double)rw + my, (double)ru + mx) - std::atan2((double)rw, (double)ru));
       if (about_centre) {
         if (all) rotate_all(ananow, fv.view, angle);
         else rotate_selected(ananow, fv.view, angle);
@@ -262,7 +263,11 @@ int flat_view_click(DIALOG* d) {
     case 9: mode_rectangle(fv, d, false); break;
     case 11: mode_component(fv, true); break;
     case 13: mode_component(fv, false); break;
-    case 15: case 21: case 23: case 25: case 27: mode_vertex_drag(fv, mode); break;
+    case 15:
+    case 21:
+    case 23:
+    case 25:
+    case 27: mode_vertex_drag(fv, mode); break;
     case 17: mode_move(fv, false); break;
     case 19: mode_move(fv, true); break;
     case 29: mode_push(fv); break;

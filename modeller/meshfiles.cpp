@@ -97,17 +97,11 @@ static int files_save(const save_texts& t, bool selected_only) {
   return 0;
 }
 
-int save_tri() {
-  return files_save({" what ARE you thinking about? ", "ON", "Couldn't save"}, false);
-}
+int save_tri() { return files_save({" what ARE you thinking about? ", "ON", "Couldn't save"}, false); }
 
-int save_triangles_as() {
-  return files_save({"Pls. Issue on saving to", "ok", "save issue ? "}, false);
-}
+int save_triangles_as() { return files_save({"Pls. Issue on saving to", "ok", "save issue ? "}, false); }
 
-int save_selected_tri() {
-  return files_save({"Can't save to", "ON", "Save issue ? "}, true);
-}
+int save_selected_tri() { return files_save({"Can't save to", "ON", "Save issue ? "}, true); }
 
 // Without a readable undo file the mesh and the selection stay as they are.
 int do_get_undo() {

@@ -11,4 +11,3 @@ int do_get_undo();
 // folder when it has a triangle: 1; a mesh without triangles leaves the file as it was: 0;
 // a file that could not be written whole also stays as it was: -1.
 int save_undo();
-

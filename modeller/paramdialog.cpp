@@ -19,8 +19,7 @@ void pd_format(char* text, size_t size, const char* fmt, double v) {
   snprintf(text, size, fmt, v);
 }
 
-void pd_slider_text(DIALOG* dialog, int value_object, char* text, size_t size, const char* fmt,
-                    double v) {
+void pd_slider_text(DIALOG* dialog, int value_object, char* text, size_t size, const char* fmt, double v) {
   pd_format(text, size, fmt, v);
   if (!screen) return;
   DIALOG* t = &dialog[value_object];
@@ -43,10 +42,8 @@ float pd_stored_y(double typed) { return (float)-typed; }
 int pd_ticked(const DIALOG* d) { return (d->flags & D_SELECTED) ? 1 : 0; }
 
 void pd_tick(DIALOG* d, int on) {
-  if (on)
-    d->flags |= D_SELECTED;
-  else
-    d->flags &= ~D_SELECTED;
+  if (on) d->flags |= D_SELECTED;
+  else d->flags &= ~D_SELECTED;
 }
 
 void pd_alert_ok(const char* line1, const char* line2) {

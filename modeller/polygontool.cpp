@@ -30,15 +30,24 @@ static int clearcycle_button_proc(int msg, DIALOG* d, int c);
 static int lathepoly_button_proc(int msg, DIALOG* d, int c);
 
 enum {
-  PL_BOX = 0, PL_AREA = 1, PL_CLEARALL = 2, PL_CLEARCYCLE = 3, PL_TEXT = 4, PL_RESCALE = 5,
-  PL_TRIANGULATE = 6, PL_LATHE = 7, PL_PIPE = 8, PL_BACK = 9
+  PL_BOX = 0,
+  PL_AREA = 1,
+  PL_CLEARALL = 2,
+  PL_CLEARCYCLE = 3,
+  PL_TEXT = 4,
+  PL_RESCALE = 5,
+  PL_TRIANGULATE = 6,
+  PL_LATHE = 7,
+  PL_PIPE = 8,
+  PL_BACK = 9
 };
 
 DIALOG poly_dialog[] = {
     {d_box_proc, 0, 0, 0, 0, 4, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {polyview_proc, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {clearall_button_proc, 0, 30, 80, 20, 0, 1, 'a', D_EXIT, 0, 0, PD_TEXT("clear All"), nullptr, nullptr},
-    {clearcycle_button_proc, 0, 60, 100, 20, 0, 1, 'c', D_EXIT, 0, 0, PD_TEXT("clear Cycle"), nullptr, nullptr},
+    {clearcycle_button_proc, 0, 60, 100, 20, 0, 1, 'c', D_EXIT, 0, 0, PD_TEXT("clear Cycle"), nullptr,
+     nullptr},
     {d_textbox_proc, 0, 110, 100, 24, 0, 180, 0, 0, 0, 0, polymousetxt, nullptr, nullptr},
     {d_check_proc, 0, 0, 150, 16, 0, 180, 's', D_SELECTED, 0, 0, PD_TEXT("reScale output"), nullptr, nullptr},
     PD_BUTTON(0, 0, 100, 1, 't', "Triangulate"),
@@ -49,13 +58,12 @@ DIALOG poly_dialog[] = {
 
 enum { LD_EDIT = 2, LD_ON = 3, LD_BACK = 4 };
 
-DIALOG lathe_dialog[] = {
-    {d_box_proc, 20, 20, 150, 130, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-    PD_LABEL(30, 40, "Lathe segments:"),
-    PD_EDIT(30, 60, 50, 20, 255, 5, lathe_segments_string),
-    PD_BUTTON(30, 120, 60, 200, 13, "ON"),
-    PD_BUTTON(100, 120, 60, 200, 27, "BACK"),
-    PD_END};
+DIALOG lathe_dialog[] = {{d_box_proc, 20, 20, 150, 130, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+                         PD_LABEL(30, 40, "Lathe segments:"),
+                         PD_EDIT(30, 60, 50, 20, 255, 5, lathe_segments_string),
+                         PD_BUTTON(30, 120, 60, 200, 13, "ON"),
+                         PD_BUTTON(100, 120, 60, 200, 27, "BACK"),
+                         PD_END};
 
 void set_polygon_dialog_sizes(int w, int h) {
   POLYVIEW_WIDTH = w;
@@ -141,9 +149,7 @@ static int clear_button(int msg, DIALOG* d, int c, void (*op)()) {
   return r;
 }
 
-static int clearall_button_proc(int msg, DIALOG* d, int c) {
-  return clear_button(msg, d, c, poly_clear_all);
-}
+static int clearall_button_proc(int msg, DIALOG* d, int c) { return clear_button(msg, d, c, poly_clear_all); }
 
 static int clearcycle_button_proc(int msg, DIALOG* d, int c) {
   return clear_button(msg, d, c, poly_clear_cycle);

@@ -4,9 +4,9 @@
 #include <allegro.h>
 
 extern int POLYVIEW_WIDTH, POLYVIEW_HEIGHT;  // 0 until the tool first opens
-extern BITMAP* poly1bmp;  // the picture the drawing area shows
-extern BITMAP* poly2bmp;  // the drawing buffer
-extern int rescale_output;  // "reScale output" as it was when the tool last closed
+extern BITMAP* poly1bmp;                     // the picture the drawing area shows
+extern BITMAP* poly2bmp;                     // the drawing buffer
+extern int rescale_output;                   // "reScale output" as it was when the tool last closed
 extern char polymousetxt[256];
 extern char lathe_segments_string[];
 extern DIALOG poly_dialog[];

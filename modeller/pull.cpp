@@ -20,16 +20,15 @@ char maxnedgestring[80];
 
 enum { PL_SLIDER = 2, PL_VALUE = 3, PL_EDGES = 5, PL_ON = 6, PL_BACK = 7 };
 
-DIALOG pull_dialog[] = {
-    PD_BOX(200, 150),
-    PD_LABEL(10, 22, "Pull fall-off rate:"),
-    PD_SLIDER(10, 32, 120, pull_dialog, pullaslidercallback),
-    PD_VALUE(70, 44, pullastring),
-    PD_LABEL(10, 72, "Max edges"),
-    PD_EDIT(100, 70, 40, 10, 1, 4, maxnedgestring),
-    PD_ON(10, 120, 30),
-    PD_BACK(50, 120),
-    PD_END};
+DIALOG pull_dialog[] = {PD_BOX(200, 150),
+                        PD_LABEL(10, 22, "Pull fall-off rate:"),
+                        PD_SLIDER(10, 32, 120, pull_dialog, pullaslidercallback),
+                        PD_VALUE(70, 44, pullastring),
+                        PD_LABEL(10, 72, "Max edges"),
+                        PD_EDIT(100, 70, 40, 10, 1, 4, maxnedgestring),
+                        PD_ON(10, 120, 30),
+                        PD_BACK(50, 120),
+                        PD_END};
 
 int pullaslidercallback(void* dp3, int d2) {
   pull_a = (float)(d2 * 1.0101010101010101e-05);
@@ -52,9 +51,18 @@ int do_pull_dialog() {
 
 void push_set_point(int view, int pu, int pw) {
   switch (view) {
-    case 1: around_mouse_vtx[0] = (float)pu; around_mouse_vtx[1] = (float)pw; break;
-    case 2: around_mouse_vtx[2] = (float)pu; around_mouse_vtx[1] = (float)pw; break;
-    case 3: around_mouse_vtx[0] = (float)pu; around_mouse_vtx[2] = (float)pw; break;
+    case 1:
+      around_mouse_vtx[0] = (float)pu;
+      around_mouse_vtx[1] = (float)pw;
+      break;
+    case 2:
+      around_mouse_vtx[2] = (float)pu;
+      around_mouse_vtx[1] = (float)pw;
+      break;
+    case 3:
+      around_mouse_vtx[0] = (float)pu;
+      around_mouse_vtx[2] = (float)pw;
+      break;
     default: break;
   }
 }

@@ -2,10 +2,10 @@
 // the selection, so commands need no dialog, view or menu header to redraw.
 #pragma once
 
-void refresh_counts();      // the counts of points, shapes and selected
-void refresh_flat();        // the three flat views
-void refresh_3d();          // the 3D view alone
-void refresh_3d_panel();    // the 3D view and the objects after it (the panel)
+void refresh_counts();    // the counts of points, shapes and selected
+void refresh_flat();      // the three flat views
+void refresh_3d();        // the 3D view alone
+void refresh_3d_panel();  // the 3D view and the objects after it (the panel)
 // Counts, flat views, the 3D view and the objects after it, the menus' states.
 void refresh_full();
 // Flat views, the 3D view and the objects after it.

@@ -4,7 +4,7 @@
 #pragma once
 #include <allegro.h>
 
-extern int bigactualsales;   // 0: 3D view in its quadrant; non-zero: full screen
+extern int bigactualsales;  // 0: 3D view in its quadrant; non-zero: full screen
 extern int SCREENWIDE, SCREENHIGH, VIEWS_WIDTH, VIEWS_HEIGHT;
 extern BITMAP* wuzzbuf;        // scratch of the full-screen effects
 extern BITMAP* virtualworlds;  // the 3D view's drawing bitmap
@@ -13,7 +13,7 @@ extern BITMAP* zybmp;
 extern BITMAP* xzbmp;
 extern int firstwuzzbuf;
 extern DATAFILE* allegrodata;
-extern BITMAP* notribmp;       // selection icons: datafile objects 2, 4, 5
+extern BITMAP* notribmp;  // selection icons: datafile objects 2, 4, 5
 extern BITMAP* threenotribmp;
 extern BITMAP* threetribmp;
 extern BITMAP* balletfeet_pointer;
@@ -42,13 +42,13 @@ int qxdat_shape_ok(const DATAFILE* d);
 int init(int w, int h, int depth, int windowed);
 BITMAP* create_pointer(const char* pattern, int w, int h, int kind);
 
-void modeller_setup_word_road();   // fgraph's set-up
+void modeller_setup_word_road();  // fgraph's set-up
 // True when a set-up has given the dialog its datafile, bitmaps and a screen.
 bool modeller_ready();
 // The mesh and the selection made when there is none.
 void modeller_ensure_mesh();
-void extrainit();                  // the channel road's set-up, then drawing once
-void modeller_draw_once();         // pointer, one pass of the dialog, cls, grey palette
+void extrainit();           // the channel road's set-up, then drawing once
+void modeller_draw_once();  // pointer, one pass of the dialog, cls, grey palette
 void anainit1();
 void anaexinit2();
 void enablefeatures();

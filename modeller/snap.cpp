@@ -15,18 +15,17 @@ char snapvalstring[80];
 
 enum { SN_SLIDER = 2, SN_VALUE = 3, SN_X = 4, SN_Y = 5, SN_Z = 6, SN_SEL = 7, SN_ON = 8, SN_BACK = 9 };
 
-DIALOG snap_dialog[] = {
-    PD_BOX(180, 150),
-    PD_LABEL(10, 22, "Snap to nearest:"),
-    PD_SLIDER(10, 32, 120, snap_dialog, snapvalslidercallback),
-    PD_VALUE(70, 44, snapvalstring),
-    PD_CHECK(10, 64, 30, 10, "X", 'x', D_SELECTED, 0),
-    PD_CHECK(50, 64, 30, 10, "Y", 'y', D_SELECTED, 0),
-    PD_CHECK(90, 64, 30, 10, "Z", 'z', D_SELECTED, 0),
-    PD_CHECK(10, 90, 170, 12, "snap only Selected", 's', 0, 0),
-    PD_ON(10, 120, 20),
-    PD_BACK(40, 120),
-    PD_END};
+DIALOG snap_dialog[] = {PD_BOX(180, 150),
+                        PD_LABEL(10, 22, "Snap to nearest:"),
+                        PD_SLIDER(10, 32, 120, snap_dialog, snapvalslidercallback),
+                        PD_VALUE(70, 44, snapvalstring),
+                        PD_CHECK(10, 64, 30, 10, "X", 'x', D_SELECTED, 0),
+                        PD_CHECK(50, 64, 30, 10, "Y", 'y', D_SELECTED, 0),
+                        PD_CHECK(90, 64, 30, 10, "Z", 'z', D_SELECTED, 0),
+                        PD_CHECK(10, 90, 170, 12, "snap only Selected", 's', 0, 0),
+                        PD_ON(10, 120, 20),
+                        PD_BACK(40, 120),
+                        PD_END};
 
 int snapvalslidercallback(void* dp3, int d2) {
   snapval = (float)(d2 * 50.0 / snap_dialog[SN_SLIDER].d1);

@@ -18,16 +18,15 @@ int32_t smooth_selected_p = 0;
 char smoothingstring[80];
 
 enum { SM_SLIDER = 2, SM_VALUE = 3, SM_AVG = 4, SM_SEL = 5, SM_ON = 6, SM_BACK = 7 };
-DIALOG smoothing_dialog[] = {
-    PD_BOX(300, 150),
-    PD_LABEL(10, 12, "smoothing:"),
-    PD_SLIDER(10, 28, 160, smoothing_dialog, smoothingslidercallback),
-    PD_VALUE(180, 28, smoothingstring),
-    PD_CHECK(10, 52, 200, 12, "Average between marked", 'a', 0, 1),
-    PD_CHECK(10, 72, 280, 12, "apply only to Selected component", 's', 0, 1),
-    PD_ON(10, 115, 30),
-    PD_BACK(60, 115),
-    PD_END};
+DIALOG smoothing_dialog[] = {PD_BOX(300, 150),
+                             PD_LABEL(10, 12, "smoothing:"),
+                             PD_SLIDER(10, 28, 160, smoothing_dialog, smoothingslidercallback),
+                             PD_VALUE(180, 28, smoothingstring),
+                             PD_CHECK(10, 52, 200, 12, "Average between marked", 'a', 0, 1),
+                             PD_CHECK(10, 72, 280, 12, "apply only to Selected component", 's', 0, 1),
+                             PD_ON(10, 115, 30),
+                             PD_BACK(60, 115),
+                             PD_END};
 
 int smoothingslidercallback(void* dp3, int d2) {
   smoothing = d2 * 0.030303031f;

@@ -29,7 +29,7 @@ int continueallnightlong_ch = ' ';
 static const float view3d_near = 0.01f;
 static const float view3d_far_out = 16000.0f;
 
-static float view3d_axes[4][3];      // projected Origin and the three ends
+static float view3d_axes[4][3];  // projected Origin and the three ends
 static bool view3d_axes_ok = false;
 static std::vector<float> view3d_keys;
 static std::vector<int32_t> view3d_order;
@@ -43,8 +43,8 @@ static void view3d_project(const MATRIX_f* m, float x, float y, float z, float o
 
 void updategamesituation(mesh_record* mesh) {
   MATRIX_f m;
-  get_transformation_matrix_f(&m, mesh->scale, mesh->r[0], mesh->r[1], mesh->r[2], mesh->v[0],
-                              mesh->v[1], mesh->v[2]);
+  get_transformation_matrix_f(&m, mesh->scale, mesh->r[0], mesh->r[1], mesh->r[2], mesh->v[0], mesh->v[1],
+                              mesh->v[2]);
   const mesh_vertex* vs = mesh->vertices;
   mesh_vertex* pr = mesh->projected;
   for (int32_t i = 0; i < mesh->num_vertices; i++) {
@@ -72,8 +72,8 @@ void foursome(BITMAP* bmp, const mesh_vertex& p0, const mesh_vertex& p1, const m
   float lx = light_pos[0] - cx, ly = light_pos[1] - cy, lz = light_pos[2] - cz;
   normalize_vector_f(&lx, &ly, &lz);
   float nx, ny, nz;
-  cross_product_f(p1.x - p0.x, p1.y - p0.y, p1.z - p0.z, p2.x - p0.x, p2.y - p0.y, p2.z - p0.z, &nx,
-                  &ny, &nz);
+  cross_product_f(p1.x - p0.x, p1.y - p0.y, p1.z - p0.z, p2.x - p0.x, p2.y - p0.y, p2.z - p0.z, &nx, &ny,
+                  &nz);
   float len = vector_length_f(nx, ny, nz);
   int c;
   if (len == 0.0f) {
@@ -101,8 +101,7 @@ static void view3d_line(BITMAP* bmp, const float* a, const float* b, int colour)
   if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
   double hi = (bmp->w > bmp->h ? bmp->w : bmp->h) + 1.0;
   if (!clip_segment(&x0, &y0, &x1, &y1, -2.0, hi)) return;
-  line(bmp, (int)std::lround(x0), (int)std::lround(y0), (int)std::lround(x1), (int)std::lround(y1),
-       colour);
+  line(bmp, (int)std::lround(x0), (int)std::lround(y0), (int)std::lround(x1), (int)std::lround(y1), colour);
 }
 
 void sensualgameview(mesh_record* mesh, BITMAP* bmp) {
@@ -155,8 +154,8 @@ void view3d_set_texture(BITMAP* picture) {
   texture = nullptr;
   if (!picture) return;
   const int pw = picture->w, ph = picture->h;
-  BITMAP* t = pw > 0 && ph > 0 ? create_bitmap_ex(8, view3d_texture_side(pw), view3d_texture_side(ph))
-                               : nullptr;
+  BITMAP* t =
+      pw > 0 && ph > 0 ? create_bitmap_ex(8, view3d_texture_side(pw), view3d_texture_side(ph)) : nullptr;
   if (t)
     for (int y = 0; y < t->h; y += ph)
       for (int x = 0; x < t->w; x += pw) blit(picture, t, 0, 0, x, y, pw, ph);
@@ -282,9 +281,7 @@ int view3d_click(DIALOG*) {
 }
 
 // ---- spin loops ----------------------------------------------------------------------------------
-static void view3d_add(float* r, const float* s) {
-  r[0] += s[0], r[1] += s[1], r[2] += s[2];
-}
+static void view3d_add(float* r, const float* s) { r[0] += s[0], r[1] += s[1], r[2] += s[2]; }
 
 static void view3d_set_steps() {
   IhaveabundanceinAustralia[0] = 0.1f, IhaveabundanceinAustralia[1] = 0.05f,

@@ -33,8 +33,8 @@ static inline uint32_t viewmath_desc_key(float f) {
   if (f == 0.0f) f = 0.0f;
   uint32_t u;
   memcpy(&u, &f, 4);
-  u = (u & 0x80000000u) ? ~u : (u | 0x80000000u);   // ascending as unsigned
-  return ~u;                                         // descending
+  u = (u & 0x80000000u) ? ~u : (u | 0x80000000u);  // ascending as unsigned
+  return ~u;                                       // descending
 }
 
 void depth_order(const float* keys, int32_t n, int32_t* order) {

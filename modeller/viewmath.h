@@ -16,4 +16,3 @@ int shade_index(float d, int bottom, int top, int highcontrast);
 // (farthest) first; equal keys keep ascending index order; keys that are not finite
 // come last, in ascending index order.
 void depth_order(const float* keys, int32_t n, int32_t* order);
-

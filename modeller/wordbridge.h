@@ -20,19 +20,19 @@ int wb_onthemarket();
 void wb_set_colorizingway(int v);
 int wb_colorizingway();
 int wb_riorunthis();
-void wb_pace_step();            // one step of the paced output's counter
-int wb_tenths();                // process clock in tenths of a second
+void wb_pace_step();  // one step of the paced output's counter
+int wb_tenths();      // process clock in tenths of a second
 void wb_sleep_ms(int ms);
-long long wb_now_us();            // monotonic microseconds
-void wb_palette_from_hardware();   // the hardware palette into the working palette
+long long wb_now_us();              // monotonic microseconds
+void wb_palette_from_hardware();    // the hardware palette into the working palette
 void wb_set_palette(const RGB* p);  // a whole record as the current palette
 // The library with keyboard, mouse and timer (landscape_on -1); false when it cannot start.
 bool wb_library_start();
 // After a mode set: close button, palette state, dialog colours, console on the screen.
 void wb_after_mode_set();
 bool wb_screen_on();
-bool wb_set_mode(int w, int h);    // a window first, then the library's autodetection
-void wb_flush();                  // console output written out
+bool wb_set_mode(int w, int h);  // a window first, then the library's autodetection
+void wb_flush();                 // console output written out
 // The console's line ended, its output written out, the terminal back as it was.
 void wb_restore_terminal();
 // The library shut down, the console written out and the terminal back to normal

@@ -18,7 +18,7 @@ static const int64_t DRAW_POLY_BOX = 4000;
 static bool draw_in_box(int64_t v) { return v >= -DRAW_BOX && v <= DRAW_BOX; }
 static bool draw_in_poly_box(int64_t v) { return v >= -DRAW_POLY_BOX && v <= DRAW_POLY_BOX; }
 
-static int draw_brush_size;   // the brush routines' size while a line is drawn
+static int draw_brush_size;  // the brush routines' size while a line is drawn
 static int draw_brush_type;
 
 bool clip_segment(double* x0, double* y0, double* x1, double* y1, double lo, double hi) {
@@ -111,7 +111,8 @@ static void draw_big_point(BITMAP* bmp, int64_t cx, int64_t cy, int64_t x, int64
   putpixel(bmp, (int)x, (int)y, colour);
 }
 
-static void draw_big_outline(BITMAP* bmp, int64_t cx, int64_t cy, int64_t r, int colour, const DrawArcSpan& a) {
+static void draw_big_outline(BITMAP* bmp, int64_t cx, int64_t cy, int64_t r, int colour,
+                             const DrawArcSpan& a) {
   for (int64_t y = std::max<int64_t>(0, cy - r); y <= std::min<int64_t>(bmp->h - 1, cy + r); y++) {
     int64_t dx = draw_half_chord(r, y - cy);
     draw_big_point(bmp, cx, cy, cx - dx, y, colour, a);
@@ -136,13 +137,13 @@ void draw_circle(BITMAP* bmp, int x, int y, int r, int colour, bool filled) {
   double near2, far2;
   draw_reach(bmp, x, y, &near2, &far2);
   double rr = std::fabs((double)r) + 2;
-  if (near2 > rr * rr) return;                      // wholly beside the bitmap
+  if (near2 > rr * rr) return;  // wholly beside the bitmap
   double in = (double)r - 2;
-  if (in > 0 && far2 < in * in) {                   // the bitmap lies wholly inside
+  if (in > 0 && far2 < in * in) {  // the bitmap lies wholly inside
     if (filled) rectfill(bmp, 0, 0, bmp->w - 1, bmp->h - 1, colour);
     return;
   }
-  if (r < -DRAW_BOX) return;                        // no circle of its own: nothing drawn
+  if (r < -DRAW_BOX) return;  // no circle of its own: nothing drawn
   if (r > DRAW_BOX) {
     if (filled) draw_big_fill(bmp, x, y, r, colour);
     else draw_big_outline(bmp, x, y, r, colour, DrawArcSpan{true, 0, 0});
@@ -176,7 +177,11 @@ static int draw_clip_side(const double* in, int n, double* out, int axis, double
     const double* b = in + 2 * ((i + 1) % n);
     bool ain = upper ? a[axis] <= limit : a[axis] >= limit;
     bool bin = upper ? b[axis] <= limit : b[axis] >= limit;
-    if (ain) { out[2 * m] = a[0]; out[2 * m + 1] = a[1]; m++; }
+    if (ain) {
+      out[2 * m] = a[0];
+      out[2 * m + 1] = a[1];
+      m++;
+    }
     if (ain != bin) {
       double t = (limit - a[axis]) / (b[axis] - a[axis]);
       out[2 * m] = a[0] + t * (b[0] - a[0]);
@@ -210,9 +215,13 @@ static void draw_brush(BITMAP* bmp, int x, int y, int colour) {
   int s = draw_brush_size;
   switch (draw_brush_type) {
     case 1: draw_circle(bmp, x, y, s, colour, true); break;
-    case 2: rectfill(bmp, x, y, (int)((int64_t)x + s > INT32_MAX ? INT32_MAX : x + (int64_t)s),
-                     (int)((int64_t)y + s > INT32_MAX ? INT32_MAX : y + (int64_t)s), colour); break;
-    case 3: draw_triangle(bmp, x, y, x, (int)(int32_t)((int64_t)y + s), (int)(int32_t)((int64_t)x + s), y, colour); break;
+    case 2:
+      rectfill(bmp, x, y, (int)((int64_t)x + s > INT32_MAX ? INT32_MAX : x + (int64_t)s),
+               (int)((int64_t)y + s > INT32_MAX ? INT32_MAX : y + (int64_t)s), colour);
+      break;
+    case 3:
+      draw_triangle(bmp, x, y, x, (int)(int32_t)((int64_t)y + s), (int)(int32_t)((int64_t)x + s), y, colour);
+      break;
     default: draw_arc(bmp, x, y, itofix(0), itofix(128), s, colour); break;
   }
 }
@@ -381,7 +390,8 @@ void SUPERLUCKtriangle() {
   int32_t v[7];
   if (!draw_take_vars(7, v)) return;
   if (BITMAP* b = draw_surface())
-    draw_triangle(b, draw_z(v[0]), draw_z(v[1]), draw_z(v[2]), draw_z(v[3]), draw_z(v[4]), draw_z(v[5]), v[6]);
+    draw_triangle(b, draw_z(v[0]), draw_z(v[1]), draw_z(v[2]), draw_z(v[3]), draw_z(v[4]), draw_z(v[5]),
+                  v[6]);
 }
 
 void SUPERLUCKarc() {

@@ -37,8 +37,7 @@ void cls_and_save_pal() {
   BITMAP* bmp14 = load_bitmap(host.c_str(), a_palette7);
   if (!bmp14) return;
   pal_set(a_palette7);
-  blit(bmp14, screen, 0, 0, (SCREEN_W - bmp14->w) / 2, (SCREEN_H - bmp14->h) / 2, bmp14->w,
-       bmp14->h);
+  blit(bmp14, screen, 0, 0, (SCREEN_W - bmp14->w) / 2, (SCREEN_H - bmp14->h) / 2, bmp14->w, bmp14->h);
   destroy_bitmap(bmp14);
 }
 
@@ -94,7 +93,8 @@ void SUPERLUCKframefolders() {
     return;
   }
   std::string p = currentfilepathetc2;
-  for (char& c : p) if (c == '\\') c = '/';
+  for (char& c : p)
+    if (c == '\\') c = '/';
   push_bytes(p.data(), (int)p.size());
 }
 

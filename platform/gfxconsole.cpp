@@ -6,7 +6,7 @@
 #include "dos/console.h"
 #include <allegro.h>
 
-static int gc_col = 0, gc_row = 0;   // 0-based, in 8x8 cells
+static int gc_col = 0, gc_row = 0;  // 0-based, in 8x8 cells
 static bool gc_on = false;
 
 static int gc_cols() { return screen ? SCREEN_W / 8 : 0; }
@@ -21,11 +21,25 @@ static void gc_scroll() {
 static bool gc_draw_block(int c, int x, int y, int fg, int bg) {
   switch (c) {
     case 0xDB: rectfill(screen, x, y, x + 7, y + 7, fg); return true;
-    case 0xDC: rectfill(screen, x, y, x + 7, y + 3, bg); rectfill(screen, x, y + 4, x + 7, y + 7, fg); return true;
-    case 0xDF: rectfill(screen, x, y, x + 7, y + 3, fg); rectfill(screen, x, y + 4, x + 7, y + 7, bg); return true;
-    case 0xDD: rectfill(screen, x, y, x + 3, y + 7, fg); rectfill(screen, x + 4, y, x + 7, y + 7, bg); return true;
-    case 0xDE: rectfill(screen, x, y, x + 3, y + 7, bg); rectfill(screen, x + 4, y, x + 7, y + 7, fg); return true;
-    case 0xB0: case 0xB1: case 0xB2:
+    case 0xDC:
+      rectfill(screen, x, y, x + 7, y + 3, bg);
+      rectfill(screen, x, y + 4, x + 7, y + 7, fg);
+      return true;
+    case 0xDF:
+      rectfill(screen, x, y, x + 7, y + 3, fg);
+      rectfill(screen, x, y + 4, x + 7, y + 7, bg);
+      return true;
+    case 0xDD:
+      rectfill(screen, x, y, x + 3, y + 7, fg);
+      rectfill(screen, x + 4, y, x + 7, y + 7, bg);
+      return true;
+    case 0xDE:
+      rectfill(screen, x, y, x + 3, y + 7, bg);
+      rectfill(screen, x + 4, y, x + 7, y + 7, fg);
+      return true;
+    case 0xB0:
+    case 0xB1:
+    case 0xB2:
       for (int j = 0; j < 8; j++)
         for (int i = 0; i < 8; i++) {
           bool on;
@@ -57,7 +71,9 @@ static void gc_write(const char* s, size_t n) {
     switch (c) {
       case '\n': gc_newline(); continue;
       case '\r': gc_col = 0; continue;
-      case '\b': if (gc_col > 0) gc_col--; continue;
+      case '\b':
+        if (gc_col > 0) gc_col--;
+        continue;
       case '\a': continue;
       case '\t': {
         int next = (gc_col / 8 + 1) * 8;
@@ -127,4 +143,3 @@ void gfxcon_detach() {
 }
 
 bool gfxcon_on() { return gc_on; }
-

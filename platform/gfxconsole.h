@@ -4,6 +4,6 @@
 // outside its screen does nothing), con_clear_keys empties the window's keys.
 #pragma once
 
-void gfxcon_attach();                  // hooks on, cursor at the top-left cell
-void gfxcon_detach();                  // hooks off
+void gfxcon_attach();  // hooks on, cursor at the top-left cell
+void gfxcon_detach();  // hooks off
 bool gfxcon_on();

@@ -13,7 +13,7 @@
 namespace {
 
 const int DV_W = 640, DV_H = 480, DV_BANDS = 30, DV_BAND_H = 16, DV_FRAME = 8;
-const int DV_FIRST = 224, DV_FRAME_COLOUR = DV_FIRST + DV_BANDS;   // 224..254
+const int DV_FIRST = 224, DV_FRAME_COLOUR = DV_FIRST + DV_BANDS;  // 224..254
 
 void dv_put16(std::vector<uint8_t>& b, unsigned v) {
   b.push_back((uint8_t)v);
@@ -33,9 +33,8 @@ void dv_band_colour(int k, uint8_t* r, uint8_t* g, uint8_t* bl) {
   *bl = (uint8_t)(110 - k * 3);
 }
 
-int dv_pixel(int x, int y) {   // y from the top
-  if (x < DV_FRAME || y < DV_FRAME || x >= DV_W - DV_FRAME || y >= DV_H - DV_FRAME)
-    return DV_FRAME_COLOUR;
+int dv_pixel(int x, int y) {  // y from the top
+  if (x < DV_FRAME || y < DV_FRAME || x >= DV_W - DV_FRAME || y >= DV_H - DV_FRAME) return DV_FRAME_COLOUR;
   int k = (y - DV_FRAME) / DV_BAND_H;
   return DV_FIRST + (k < DV_BANDS ? k : DV_BANDS - 1);
 }
@@ -54,12 +53,12 @@ int main(int argc, char** argv) {
   dv_put32(b, offset + image);
   dv_put32(b, 0);
   dv_put32(b, offset);
-  dv_put32(b, 40);          // the info header
+  dv_put32(b, 40);  // the info header
   dv_put32(b, DV_W);
-  dv_put32(b, DV_H);        // rows from the bottom
+  dv_put32(b, DV_H);  // rows from the bottom
   dv_put16(b, 1);
   dv_put16(b, 8);
-  dv_put32(b, 0);           // no compression
+  dv_put32(b, 0);  // no compression
   dv_put32(b, image);
   dv_put32(b, 2835);
   dv_put32(b, 2835);

@@ -48,7 +48,7 @@ bool modes_library_start() {
 void modes_library_down() {
   gfxcon_detach();
   if (system_driver) {
-    if (speaker_screen_down()) {     // a tone sounds on: the library stays for it alone
+    if (speaker_screen_down()) {  // a tone sounds on: the library stays for it alone
       remove_mouse();
       remove_keyboard();
       set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
@@ -109,9 +109,10 @@ void SUPERLUCKaffirmGRAPH() {
 void SUPERLUCKgraphtest() {
   screensaver_enabled_now = 0;
   SUPERLUCKgraph();
-  static const char* const lines[] = {"GRAPHTEST   This is", "a test of GRAPH mode. ",
-                                      "Afterwards, back to TXT.", "The TXT mode allows ",
-                                      "a variety of actions ", "and is a safe base ", "to work from. "};
+  static const char* const lines[] = {
+      "GRAPHTEST   This is",  "a test of GRAPH mode. ", "Afterwards, back to TXT.",
+      "The TXT mode allows ", "a variety of actions ",  "and is a safe base ",
+      "to work from. "};
   for (const char* l : lines) {
     modes_out(l);
     modes_out("\n");
@@ -165,7 +166,7 @@ void SUPERLUCKtxt2() {
   gfxcon_detach();
   set_color_depth(8);
   if (set_gfx_mode(GFX_SAFE, 320, 200, 0, 0) != 0) {
-    modes_library_down();            // graphics stay off: keys and output stay on the console
+    modes_library_down();  // graphics stay off: keys and output stay on the console
     lang_error("videocard?");
     return;
   }

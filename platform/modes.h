@@ -3,8 +3,8 @@
 #pragma once
 #include <allegro.h>
 
-extern const int affirmed_screen_width;    // 1024, fixed for the run
-extern const int affirmed_screen_height;   // 768
+extern const int affirmed_screen_width;   // 1024, fixed for the run
+extern const int affirmed_screen_height;  // 768
 // The screen's scratch copy: made once by the first graph that sets a mode, never freed.
 extern BITMAP* backupscreen;
 

@@ -17,8 +17,8 @@ const int RegalScaleBottom = 128, RegalScaleTop = 255;
 
 static const char* const PAL_PICTURE = "C:/MARLO/MARLOVAN/THEPAL.BMP";
 
-static PALETTE pal_current;      // the stored bytes of the palette last set
-static PALETTE pal_handed;       // the masked copy the library was given
+static PALETTE pal_current;  // the stored bytes of the palette last set
+static PALETTE pal_handed;   // the masked copy the library was given
 
 void pal_mask6(const RGB* src, RGB* dst) {
   for (int i = 0; i < 256; i++) {
@@ -151,8 +151,8 @@ bool pal_read_bmp_palette(const std::string& dospath, RGB* out) {
 
 // ---- ramps --------------------------------------------------------------------------------------
 static void pal_fill_ranges(RGB* p, bool red_range_k) {
-  const int ranges[3][2] = {{RedScaleBottom, RedScaleTop}, {GreenScaleBottom, GreenScaleTop},
-                            {RegalScaleBottom, RegalScaleTop}};
+  const int ranges[3][2] = {
+      {RedScaleBottom, RedScaleTop}, {GreenScaleBottom, GreenScaleTop}, {RegalScaleBottom, RegalScaleTop}};
   for (int r = 0; r < 3; r++)
     for (int k = ranges[r][0]; k <= ranges[r][1]; k++)
       pal_entry(p, k, 0, (r == 0 && red_range_k) ? k : 2, pal_range_blue(k, ranges[r][0]));

@@ -8,9 +8,9 @@
 extern PALETTE the_palette, a_palette3, a_palette5, a_palette7, a_palette8;
 
 // The shading ranges of the 3D view, fixed for the run.
-extern const int RedScaleBottom, RedScaleTop;       // 64, 95
-extern const int GreenScaleBottom, GreenScaleTop;   // 96, 127
-extern const int RegalScaleBottom, RegalScaleTop;   // 128, 255
+extern const int RedScaleBottom, RedScaleTop;      // 64, 95
+extern const int GreenScaleBottom, GreenScaleTop;  // 96, 127
+extern const int RegalScaleBottom, RegalScaleTop;  // 128, 255
 
 // Sets a whole record as the current palette, without waiting for a retrace. The
 // library gets a copy masked to 6 bits; the stored bytes are kept for reading back.

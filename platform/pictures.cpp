@@ -21,17 +21,27 @@ bool pict_path(const std::string& name, std::string* host) {
   return dos_to_host(n + ".BMP", host);
 }
 
-bool pict_clip(int64_t x, int64_t y, int64_t w, int64_t h, int64_t screen_w, int64_t screen_h,
-               int* dx, int* dy, int* sx, int* sy, int* cw, int* ch) {
-  int64_t x0 = x, y0 = y, x1 = x + w, y1 = y + h;   // x1, y1 exclusive
+bool pict_clip(int64_t x, int64_t y, int64_t w, int64_t h, int64_t screen_w, int64_t screen_h, int* dx,
+               int* dy, int* sx, int* sy, int* cw, int* ch) {
+  int64_t x0 = x, y0 = y, x1 = x + w, y1 = y + h;  // x1, y1 exclusive
   int64_t ox = 0, oy = 0;
-  if (x0 < 0) { ox = -x0; x0 = 0; }
-  if (y0 < 0) { oy = -y0; y0 = 0; }
+  if (x0 < 0) {
+    ox = -x0;
+    x0 = 0;
+  }
+  if (y0 < 0) {
+    oy = -y0;
+    y0 = 0;
+  }
   if (x1 > screen_w) x1 = screen_w;
   if (y1 > screen_h) y1 = screen_h;
   if (x1 <= x0 || y1 <= y0) return false;
-  *dx = (int)x0; *dy = (int)y0; *sx = (int)ox; *sy = (int)oy;
-  *cw = (int)(x1 - x0); *ch = (int)(y1 - y0);
+  *dx = (int)x0;
+  *dy = (int)y0;
+  *sx = (int)ox;
+  *sy = (int)oy;
+  *cw = (int)(x1 - x0);
+  *ch = (int)(y1 - y0);
   return true;
 }
 
@@ -47,9 +57,21 @@ void pict_rainbow_step(RGB* p, int step) {
   for (int i = 0; i < 256; i++) {
     unsigned char r = p[i].r, g = p[i].g, b = p[i].b;
     switch (step & 3) {
-      case 0: p[i].r = 0; p[i].g = 0; p[i].b = g; break;
-      case 1: p[i].r = b; p[i].g = 0; p[i].b = 0; break;
-      case 2: p[i].r = 0; p[i].g = r; p[i].b = 0; break;
+      case 0:
+        p[i].r = 0;
+        p[i].g = 0;
+        p[i].b = g;
+        break;
+      case 1:
+        p[i].r = b;
+        p[i].g = 0;
+        p[i].b = 0;
+        break;
+      case 2:
+        p[i].r = 0;
+        p[i].g = r;
+        p[i].b = 0;
+        break;
       default: break;
     }
   }
@@ -136,7 +158,8 @@ static void pict_xyflash(PictSteps steps) {
   if ((int64_t)x + w > affirmed_screen_width) w = (int64_t)affirmed_screen_width - x;
   if ((int64_t)y + h > affirmed_screen_height) h = (int64_t)affirmed_screen_height - y;
   int dx, dy, sx, sy, cw, ch;
-  if (pict_clip((int64_t)x - 1, (int64_t)y - 1, w - 1, h - 1, SCREEN_W, SCREEN_H, &dx, &dy, &sx, &sy, &cw, &ch))
+  if (pict_clip((int64_t)x - 1, (int64_t)y - 1, w - 1, h - 1, SCREEN_W, SCREEN_H, &dx, &dy, &sx, &sy, &cw,
+                &ch))
     blit(pic, screen, sx, sy, dx, dy, cw, ch);
   destroy_bitmap(pic);
   if (steps == PICT_NONE) {
@@ -172,9 +195,9 @@ static long pict_pf_fwrite(const void* p, long n, void* f) {
 static int pict_pf_fseek(void*, int) { return -1; }
 static int pict_pf_feof(void*) { return 0; }
 static int pict_pf_ferror(void* f) { return ferror((FILE*)f); }
-static const PACKFILE_VTABLE pict_pf_vtable = {pict_pf_close, pict_pf_getc,  pict_pf_ungetc,
-                                               pict_pf_fread, pict_pf_putc,  pict_pf_fwrite,
-                                               pict_pf_fseek, pict_pf_feof,  pict_pf_ferror};
+static const PACKFILE_VTABLE pict_pf_vtable = {pict_pf_close, pict_pf_getc, pict_pf_ungetc,
+                                               pict_pf_fread, pict_pf_putc, pict_pf_fwrite,
+                                               pict_pf_fseek, pict_pf_feof, pict_pf_ferror};
 
 bool pict_write(const std::string& host, BITMAP* b, const RGB* pal) {
   size_t dot = host.rfind('.');

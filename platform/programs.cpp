@@ -70,7 +70,7 @@ void SUPERLUCKtovi() {
   if (morenow < 1) return;
   SUPERLUCKtxt();
   prog_run(prog_pop().c_str());
-  SUPERLUCKfixf();                     // txt, home folder, modes, colours, cursor, clear
+  SUPERLUCKfixf();  // txt, home folder, modes, colours, cursor, clear
   prog_cursor();
 }
 
@@ -225,7 +225,7 @@ void SUPERLUCKpaint() {
   clock_delay_ms(777);
   clock_delay_ms(777);
   dos_spawn_overlay(SIB_PAINT, {}, SIB_PAINT_SHORT);
-  SUPERLUCKtxt_force();                // only reached when paint could not start
+  SUPERLUCKtxt_force();  // only reached when paint could not start
 }
 
 static void prog_restart() {

@@ -30,7 +30,10 @@ static int64_t sc_next_step_us = 0;
 static void sc_pause() {
   int64_t period = (int64_t)sc_smooth_duration * 1000;
   int64_t now = monotonic_us();
-  if (period <= 0) { clock_delay_us(0); return; }
+  if (period <= 0) {
+    clock_delay_us(0);
+    return;
+  }
   if (sc_next_step_us == 0 || now - sc_next_step_us > 50000 || sc_next_step_us - now > period)
     sc_next_step_us = now;
   sc_next_step_us += period;
@@ -170,7 +173,7 @@ static bool sc_pattern_b() {
 void sc_builtin() {
   abs_flickermode = sc_r(10000) > 7777 ? 1 : 0;
   SUPERLUCKgraph();
-  if (!modes_screen_on()) return;      // no screen to draw on: nothing is drawn
+  if (!modes_screen_on()) return;  // no screen to draw on: nothing is drawn
   sc_fill_bands(a_palette5);
   pal_set(a_palette5);
   while (!xkbhit()) {
@@ -188,7 +191,9 @@ void sc_builtin() {
 // ---- the word ---------------------------------------------------------------------------------------
 static void sc_notice() {
   static const char* const lines[] = {
-      "", "", "",
+      "",
+      "",
+      "",
       "That was the screensaver of KORVA871, started after a spell without keys.",
       "You can simply go on typing: the line you began is still there.",
       "The flames of skywisp4 follow the old fire effect of the demo scene,",
@@ -211,7 +216,11 @@ void SUPERLUCKsc() {
   if (!choice) choice = sc_choose();
   int woke = -1;
   switch (choice) {
-    case 1: case 2: case 3: case 4: case 5: sc_start(SIB_SAVER_BATCH[choice - 1]); break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: sc_start(SIB_SAVER_BATCH[choice - 1]); break;
     case 6: sc_start(SIB_FLAME); break;
     case 7: sc_start(SIB_SAVER_OTHER); break;
     case 8: sc_start(SIB_SAVER_SKYWISP6); break;
@@ -227,7 +236,7 @@ void SUPERLUCKsc() {
   }
   clock_delay_ms(333);
   SUPERLUCKtxt_force();
-  if (woke > 0) con_hand_key(woke);      // and waits for the console's next read
+  if (woke > 0) con_hand_key(woke);  // and waits for the console's next read
   screensaver_enabled_now = abs_previoussc;
   if (!screensaver_enabled_now) return;
   prog_colours();

@@ -3,9 +3,9 @@
 #pragma once
 #include <allegro.h>
 
-extern int abs_previoussc;        // the activation flag as sc found it
-extern int sc_smooth_duration;    // the saver's pause in ms, 1..110, drawn per sc
-extern int abs_flickermode;       // 1: the rotation now and then puts in a random colour
+extern int abs_previoussc;      // the activation flag as sc found it
+extern int sc_smooth_duration;  // the saver's pause in ms, 1..110, drawn per sc
+extern int abs_flickermode;     // 1: the rotation now and then puts in a random colour
 
 // The saver's random numbers: the library's rand, a scripted source in tests.
 extern int (*sc_random)();

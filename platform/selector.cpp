@@ -16,9 +16,9 @@ namespace {
 enum { SEL_BOX, SEL_TITLE, SEL_OK, SEL_CANCEL, SEL_EDIT, SEL_LIST };
 enum { SEL_TEXT_SIZE = 512, SEL_BUTTON_W = 81, SEL_BUTTON_H = 17 };
 
-char sel_text[SEL_TEXT_SIZE];          // the edited path
-std::string sel_folder;                // the listed folder, "C:/DATA/" style
-std::vector<std::string> sel_shown;    // "../", then "NAME/" for folders, then files
+char sel_text[SEL_TEXT_SIZE];        // the edited path
+std::string sel_folder;              // the listed folder, "C:/DATA/" style
+std::vector<std::string> sel_shown;  // "../", then "NAME/" for folders, then files
 
 int sel_edit_proc(int msg, DIALOG* d, int c);
 int sel_list_proc(int msg, DIALOG* d, int c);

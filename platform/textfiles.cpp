@@ -105,7 +105,7 @@ void perform21relax() {
     return;
   }
   dothis(tf_warp);
-  if (tf_caller != 0 && performingaddress == 0) {   // the word ran the reset
+  if (tf_caller != 0 && performingaddress == 0) {  // the word ran the reset
     tf_stopped = true;
     return;
   }
@@ -153,7 +153,7 @@ static void tf_join(int k, void (*routine)()) {
 void SUPERLUCKalreadyfile() {
   if (morenow < 1 || ct_len(strstk[morenow]) == 0) return;
   std::string name = tf_pop_name();
-  FILE* f = open_varia(name, "rt");     // a folder does not open
+  FILE* f = open_varia(name, "rt");  // a folder does not open
   push_truth(f != nullptr);
   if (f) fclose(f);
 }
@@ -182,7 +182,7 @@ void SUPERLUCKtxt2new() {
   int32_t warp = pop_int();
   std::string name = tf_pop_name();
   if (warp <= 0 || name.empty()) return;
-  if (!is_warp_address(warp)) {        // refused by the performer, before any file is made
+  if (!is_warp_address(warp)) {  // refused by the performer, before any file is made
     dothis(warp);
     return;
   }

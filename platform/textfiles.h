@@ -7,9 +7,9 @@
 // The character pump's state: the character handed on, the one before it (a blank
 // at the start of each source) and the line end just seen.
 extern uchar ch12, ch13, ch14;
-extern void (*extra_performer1)();      // the per-character routine
-extern FILE* varia_intextfile;          // the open source
-extern FILE* varia_textfile;            // the open destination
+extern void (*extra_performer1)();  // the per-character routine
+extern FILE* varia_intextfile;      // the open source
+extern FILE* varia_textfile;        // the open destination
 // countlines' counters.
 extern int32_t cl_lines, cl_words, cl_chars, cl_wordlen;
 

@@ -13,9 +13,9 @@
 
 struct FileSizeLimit {
   rlimit saved{};
-  struct sigaction saved_xfsz{};
+  struct sigaction saved_xfsz {};
   explicit FileSizeLimit(rlim_t bytes) {
-    struct sigaction ignore{};
+    struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &saved_xfsz);
     getrlimit(RLIMIT_FSIZE, &saved);

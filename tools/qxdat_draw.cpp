@@ -52,7 +52,8 @@ bool qd_write_bmp(const std::string& path, const qd_image& im) {
   u32(off + data), u16(0), u16(0), u32(off);
   u32(40), u32((uint32_t)im.w), u32((uint32_t)im.h), u16(1), u16(8), u32(0), u32(data);
   u32(2835), u32(2835), u32(256), u32(0);
-  for (int i = 0; i < 256; i++) fputc(qd_pal[i][2], f), fputc(qd_pal[i][1], f), fputc(qd_pal[i][0], f), fputc(0, f);
+  for (int i = 0; i < 256; i++)
+    fputc(qd_pal[i][2], f), fputc(qd_pal[i][1], f), fputc(qd_pal[i][0], f), fputc(0, f);
   for (int y = im.h - 1; y >= 0; y--) {
     fwrite(&im.px[y * im.w], 1, im.w, f);
     for (int p = im.w; p < row; p++) fputc(0, f);
@@ -120,18 +121,28 @@ int main(int argc, char** argv) {
   }
   std::string dir = argv[1];
   qd_palette();
-  struct entry { const char* name; qd_image im; };
+  struct entry {
+    const char* name;
+    qd_image im;
+  };
   qd_image title(64, 16), panel(32, 32), spare(16, 16), pal(16, 16);
   qd_frame(title, 255);
   qd_frame(panel, 1);
   for (int i = 0; i < 256; i++) pal.set(i % 16, i / 16, i);
-  std::vector<entry> all = {
-      {"00_title", title},         {"01_panel", panel},         {"02_notri", qd_icon(0)},
-      {"03_palette", pal},         {"04_threenotri", qd_icon(1)}, {"05_threetri", qd_icon(2)},
-      {"06_spare", spare},         {"07_busy0", qd_busy(0)},    {"08_busy1", qd_busy(1)},
-      {"09_busy2", qd_busy(2)},    {"10_busy3", qd_busy(3)},
-      {"11_markxy", qd_marker(23, 11, 10, 11)}, {"12_markxz", qd_marker(19, 9, 10, 12)},
-      {"13_markzy", qd_marker(23, 11, 12, 11)}};
+  std::vector<entry> all = {{"00_title", title},
+                            {"01_panel", panel},
+                            {"02_notri", qd_icon(0)},
+                            {"03_palette", pal},
+                            {"04_threenotri", qd_icon(1)},
+                            {"05_threetri", qd_icon(2)},
+                            {"06_spare", spare},
+                            {"07_busy0", qd_busy(0)},
+                            {"08_busy1", qd_busy(1)},
+                            {"09_busy2", qd_busy(2)},
+                            {"10_busy3", qd_busy(3)},
+                            {"11_markxy", qd_marker(23, 11, 10, 11)},
+                            {"12_markxz", qd_marker(19, 9, 10, 12)},
+                            {"13_markzy", qd_marker(23, 11, 12, 11)}};
   for (auto& e : all)
     if (!qd_write_bmp(dir + "/" + e.name + ".bmp", e.im)) {
       fprintf(stderr, "qxdat_draw: cannot write %s\n", e.name);

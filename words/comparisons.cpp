@@ -34,46 +34,46 @@ void SUPERLUCKnot() {
 }
 
 // ( t1 t2 -- f )
-#define LOGIC2(fn, op)                              \
-  void fn() {                                       \
-    if (morenow < 2) return;                        \
-    bool b = is_true(strstk[morenow]);              \
-    drop_slot(morenow);                             \
-    morenow--;                                      \
-    bool a = is_true(strstk[morenow]);              \
-    set_truth(morenow, op);                         \
+#define LOGIC2(fn, op)                 \
+  void fn() {                          \
+    if (morenow < 2) return;           \
+    bool b = is_true(strstk[morenow]); \
+    drop_slot(morenow);                \
+    morenow--;                         \
+    bool a = is_true(strstk[morenow]); \
+    set_truth(morenow, op);            \
   }
 
-LOGIC2(SUPERLUCKand, a && b)
+LOGIC2(SUPERLUCKand, a&& b)
 LOGIC2(SUPERLUCKorr, a || b)
 LOGIC2(SUPERLUCKxor, a != b)
 
-#define LOGIC3(fn, op)                              \
-  void fn() {                                       \
-    if (morenow < 3) return;                        \
-    bool c = is_true(strstk[morenow]);              \
-    drop_slot(morenow);                             \
-    morenow--;                                      \
-    bool b = is_true(strstk[morenow]);              \
-    drop_slot(morenow);                             \
-    morenow--;                                      \
-    bool a = is_true(strstk[morenow]);              \
-    set_truth(morenow, op);                         \
+#define LOGIC3(fn, op)                 \
+  void fn() {                          \
+    if (morenow < 3) return;           \
+    bool c = is_true(strstk[morenow]); \
+    drop_slot(morenow);                \
+    morenow--;                         \
+    bool b = is_true(strstk[morenow]); \
+    drop_slot(morenow);                \
+    morenow--;                         \
+    bool a = is_true(strstk[morenow]); \
+    set_truth(morenow, op);            \
   }
 
-LOGIC3(SUPERLUCKtripleand, a && b && c)
+LOGIC3(SUPERLUCKtripleand, a&& b&& c)
 LOGIC3(SUPERLUCKtripleorr, a || b || c)
 
 // ( a b -- f ), both consumed.
-#define TXT2(fn, cond)                              \
-  void fn() {                                       \
-    if (morenow < 2) return;                        \
-    const uchar* b = strstk[morenow];               \
-    const uchar* a = strstk[morenow - 1];           \
-    bool r = (cond);                                \
-    drop_slot(morenow);                             \
-    morenow--;                                      \
-    set_truth(morenow, r);                          \
+#define TXT2(fn, cond)                    \
+  void fn() {                             \
+    if (morenow < 2) return;              \
+    const uchar* b = strstk[morenow];     \
+    const uchar* a = strstk[morenow - 1]; \
+    bool r = (cond);                      \
+    drop_slot(morenow);                   \
+    morenow--;                            \
+    set_truth(morenow, r);                \
   }
 
 TXT2(SUPERLUCKtxtequal, texts_equal(a, b))
@@ -96,13 +96,13 @@ TXT2(SUPERLUCKcfgtorequal, ASCIIcfcompare(a, b) >= 0)
 TXT2(SUPERLUCKcfltorequal, ASCIIcfcompare(a, b) <= 0)
 
 // ( a b -- r ): the order as a number text.
-#define ORDER2(fn, cmp)                             \
-  void fn() {                                       \
-    if (morenow < 2) return;                        \
+#define ORDER2(fn, cmp)                                \
+  void fn() {                                          \
+    if (morenow < 2) return;                           \
     int r = cmp(strstk[morenow - 1], strstk[morenow]); \
-    drop_slot(morenow);                             \
-    morenow--;                                      \
-    set_int(morenow, r);                            \
+    drop_slot(morenow);                                \
+    morenow--;                                         \
+    set_int(morenow, r);                               \
   }
 
 ORDER2(SUPERLUCKtxtcompare, ASCIItxtcompare)

@@ -69,7 +69,10 @@ void SUPERLUCK_pct_rffgrange() {
   uint8_t* p = walk(h, true, &n);
   if (!p) return;
   for (int64_t i = 1; i <= n; i++) {
-    if (w == 0) { st(p, i, lo); continue; }   // width 0: the low value
+    if (w == 0) {
+      st(p, i, lo);
+      continue;
+    }  // width 0: the low value
     int64_t r = rand();
     st(p, i, (int32_t)((uint32_t)lo + (uint32_t)(r % w)));
   }
@@ -113,7 +116,7 @@ static int32_t factor_apply(FactorOp op, int32_t e, int32_t f) {
     case F_SUB: return (int32_t)((uint32_t)e - (uint32_t)f);
     case F_MUL: return (int32_t)((uint32_t)e * (uint32_t)f);
     case F_DIV:
-      if (f == -1) return (int32_t)(0u - (uint32_t)e);   // -2147483648 / -1 stays
+      if (f == -1) return (int32_t)(0u - (uint32_t)e);  // -2147483648 / -1 stays
       return e / f;
     case F_MOD:
       if (f == -1) return 0;

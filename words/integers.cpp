@@ -8,17 +8,17 @@
 using namespace nu;
 
 // ( x -- y ): the result replaces x in its slot.
-#define ONE_OP(fn, expr)                   \
-  void fn() {                              \
-    if (morenow < 1) return;               \
-    int i = morenow;                       \
-    if (strstk[i].is_int()) {              \
-      int32_t x = strstk[i].ival();        \
-      strstk[i] = TextSlot::of_int(expr);  \
-      return;                              \
-    }                                      \
-    int32_t x = read_int(strstk[i]);       \
-    set_int(i, (expr));                    \
+#define ONE_OP(fn, expr)                  \
+  void fn() {                             \
+    if (morenow < 1) return;              \
+    int i = morenow;                      \
+    if (strstk[i].is_int()) {             \
+      int32_t x = strstk[i].ival();       \
+      strstk[i] = TextSlot::of_int(expr); \
+      return;                             \
+    }                                     \
+    int32_t x = read_int(strstk[i]);      \
+    set_int(i, (expr));                   \
   }
 
 ONE_OP(SUPERLUCKinc, wadd(x, 1))
@@ -64,20 +64,20 @@ ONE_OP(SUPERLUCKabs, wabs(x))
 ONE_OP(SUPERLUCKheal, x)
 
 // ( a b -- r ): r takes a's slot.
-#define TWO_OP(fn, expr)                   \
-  void fn() {                              \
-    int32_t a, b;                          \
-    if (two_kept_ints(&a, &b)) {           \
-      strstk[morenow--] = nullptr;         \
+#define TWO_OP(fn, expr)                        \
+  void fn() {                                   \
+    int32_t a, b;                               \
+    if (two_kept_ints(&a, &b)) {                \
+      strstk[morenow--] = nullptr;              \
       strstk[morenow] = TextSlot::of_int(expr); \
-      return;                              \
-    }                                      \
-    if (morenow < 2) return;               \
-    b = take_int(morenow);                 \
-    morenow--;                             \
-    int i = morenow;                       \
-    a = read_int(strstk[i]);               \
-    set_int(i, (expr));                    \
+      return;                                   \
+    }                                           \
+    if (morenow < 2) return;                    \
+    b = take_int(morenow);                      \
+    morenow--;                                  \
+    int i = morenow;                            \
+    a = read_int(strstk[i]);                    \
+    set_int(i, (expr));                         \
   }
 
 TWO_OP(SUPERLUCKadd, wadd(a, b))
@@ -90,15 +90,15 @@ TWO_OP(SUPERLUCKbitsleft, wshl(a, b))
 TWO_OP(SUPERLUCKbitsright, wsar(a, b))
 
 // ( a b c -- a.c b.c ): c applied to each of the two texts below it.
-#define BOTH_OP(fn, op)                    \
-  void fn() {                              \
-    if (morenow < 3) return;               \
-    int32_t c = take_int(morenow);         \
-    morenow--;                             \
-    int32_t b = tolongint(strstk[morenow]);    \
-    int32_t a = tolongint(strstk[morenow - 1]);\
-    set_int(morenow - 1, op(a, c));        \
-    set_int(morenow, op(b, c));            \
+#define BOTH_OP(fn, op)                         \
+  void fn() {                                   \
+    if (morenow < 3) return;                    \
+    int32_t c = take_int(morenow);              \
+    morenow--;                                  \
+    int32_t b = tolongint(strstk[morenow]);     \
+    int32_t a = tolongint(strstk[morenow - 1]); \
+    set_int(morenow - 1, op(a, c));             \
+    set_int(morenow, op(b, c));                 \
   }
 
 BOTH_OP(SUPERLUCKbothadd, wadd)

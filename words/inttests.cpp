@@ -7,18 +7,18 @@
 using namespace nu;
 
 // ( a b -- flag )
-#define CMP2(fn, cond)                     \
-  void fn() {                              \
-    if (morenow < 2) return;               \
-    int32_t a, b;                          \
-    if (two_kept_ints(&a, &b)) {           \
-      strstk[morenow--] = nullptr;         \
-    } else {                               \
-      b = take_int(morenow);               \
-      morenow--;                           \
-      a = tolongint(strstk[morenow]);      \
-    }                                      \
-    set_truth(morenow, (cond));            \
+#define CMP2(fn, cond)                \
+  void fn() {                         \
+    if (morenow < 2) return;          \
+    int32_t a, b;                     \
+    if (two_kept_ints(&a, &b)) {      \
+      strstk[morenow--] = nullptr;    \
+    } else {                          \
+      b = take_int(morenow);          \
+      morenow--;                      \
+      a = tolongint(strstk[morenow]); \
+    }                                 \
+    set_truth(morenow, (cond));       \
   }
 
 CMP2(SUPERLUCKintequal, a == b)
@@ -46,11 +46,11 @@ void SUPERLUCKtest() {
 void SUPERLUCKt() { SUPERLUCKtest(); }
 
 // ( n -- flag )
-#define CMP1(fn, cond)                     \
-  void fn() {                              \
-    if (morenow < 1) return;               \
-    int32_t n = tolongint(strstk[morenow]);\
-    set_truth(morenow, (cond));            \
+#define CMP1(fn, cond)                      \
+  void fn() {                               \
+    if (morenow < 1) return;                \
+    int32_t n = tolongint(strstk[morenow]); \
+    set_truth(morenow, (cond));             \
   }
 
 CMP1(SUPERLUCKnoz, n != 0)

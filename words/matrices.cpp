@@ -63,7 +63,7 @@ enum WalkKind { W_PM, W_VPM, W_VPM2 };
 static void walk_matrix(WalkKind kind) {
   if (morenow < 2) return;
   if (!frame_open()) return;
-  laddr caller = performingaddress;   // 0 only when called outside any performance
+  laddr caller = performingaddress;  // 0 only when called outside any performance
   V(1) = pop_int();
   V(6) = pop_int();
   if (V(1) == 0 || V(6) <= 0) {
@@ -79,7 +79,7 @@ static void walk_matrix(WalkKind kind) {
     if (V(3) > V(4)) break;
     int64_t rfirst = elem_first(V(1)), rlast = elem_last(V(1));
     if (V(3) < rfirst) V(3) = (int32_t)rfirst;
-    if (V(3) > rlast) {           // the rest of the rows lie outside the matrix
+    if (V(3) > rlast) {  // the rest of the rows lie outside the matrix
       V(5) = 0;
       V(2) = 1;
       if (V(4) < INT32_MAX) V(3) = V(4) + 1;
@@ -104,10 +104,10 @@ static void walk_matrix(WalkKind kind) {
           V(11) = e;
         }
         dothis(V(6));
-        if (caller != 0 && performingaddress == 0) return;   // the word ran the reset
-        if (!frame_ok()) return;   // the reset also emptied the var stack
+        if (caller != 0 && performingaddress == 0) return;  // the word ran the reset
+        if (!frame_ok()) return;                            // the reset also emptied the var stack
         if (kind == W_PM) {
-          if (morenow < 1) break;             // nothing left: skip the rest of the row
+          if (morenow < 1) break;  // nothing left: skip the rest of the row
           int32_t nv = pop_int();
           mput(V(1), V(3), V(2), nv);
         } else {
@@ -213,7 +213,10 @@ void SUPERLUCKfile2pm() {
           if (c == ' ') nc = 0;
           int b = 0;
           for (int p = L - 1; p >= 1; p--)
-            if (lb[p - 1] == ' ') { b = p; break; }
+            if (lb[p - 1] == ' ') {
+              b = p;
+              break;
+            }
           if (b == 1) {
             memmove(lb, lb + 1, (size_t)(L - 1));
             lb[L - 1] = c;
@@ -278,8 +281,8 @@ static void matrix_to_file(Cell cell, RowEnd row_end) {
   replace_file file;
   FILE* f = dos_replace_open(name, false, &file);
   if (f) {
-    each_element(m, [&](int64_t r, int64_t c, int32_t v) { cell(f, r, c, v); },
-                 [&]() { row_end(f); });
+    each_element(
+        m, [&](int64_t r, int64_t c, int32_t v) { cell(f, r, c, v); }, [&]() { row_end(f); });
     ok = replace_end(&file, true);
   }
   push_truth(ok);
@@ -290,7 +293,10 @@ void SUPERLUCKpm2file() {
   bool wrote = false;
   matrix_to_file(
       [&](FILE* f, int64_t, int64_t, int32_t v) {
-        if ((uint8_t)v) { textmode_putc((uint8_t)v, f); wrote = true; }
+        if ((uint8_t)v) {
+          textmode_putc((uint8_t)v, f);
+          wrote = true;
+        }
       },
       [&](FILE* f) {
         if (wrote) textmode_putc('\n', f);

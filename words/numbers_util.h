@@ -74,7 +74,7 @@ inline void set_int(int i, int32_t v) {
 
 inline void set_real(int i, double d) {
   if (number_cache && d > -2147483649.0 && d < 2147483648.0 && d == (double)(int32_t)d) {
-    set_int(i, (int32_t)d);                  // "%.12g" of a whole number is its "%d"
+    set_int(i, (int32_t)d);  // "%.12g" of a whole number is its "%d"
     return;
   }
   char b[64];
@@ -97,7 +97,7 @@ inline int32_t wshl(int32_t a, int32_t n) { return (int32_t)((uint32_t)a << (n &
 inline int32_t wsar(int32_t a, int32_t n) {
   n &= 31;
   // arithmetic shift without relying on implementation-defined behaviour
-  return a >= 0 ? (int32_t)((uint32_t)a >> n) : (int32_t)~(~(uint32_t)a >> n);
+  return a >= 0 ? (int32_t)((uint32_t)a >> n) : (int32_t) ~(~(uint32_t)a >> n);
 }
 // Truncating division; a zero divisor counts as 1; INT_MIN / -1 gives INT_MIN.
 inline int32_t wdiv(int32_t a, int32_t b) {

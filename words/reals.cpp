@@ -8,9 +8,8 @@
 using namespace nu;
 
 static double pow10_of(int64_t k) {
-  static const double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static const double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (k >= 0 && k <= 22) return exact[k];
   return std::pow(10.0, (double)k);
 }
@@ -108,27 +107,27 @@ static bool take_two_reals(double* a, double* b) {
 }
 
 // ( a b -- r )
-#define REAL2(fn, expr)                                    \
-  void fn() {                                              \
-    double a, b;                                           \
-    if (!take_two_reals(&a, &b)) return;                   \
-    double r = (expr);                                     \
-    set_real(morenow, r);                                  \
+#define REAL2(fn, expr)                  \
+  void fn() {                            \
+    double a, b;                         \
+    if (!take_two_reals(&a, &b)) return; \
+    double r = (expr);                   \
+    set_real(morenow, r);                \
   }
 
 REAL2(SUPERLUCKsign_plus, a + b)
 REAL2(SUPERLUCKsign_minus, a - b)
-REAL2(SUPERLUCKsign_asterix, a * b)
+REAL2(SUPERLUCKsign_asterix, a* b)
 REAL2(SUPERLUCKsign_unslash, a / (b == 0.0 ? 1.0 : b))
 REAL2(SUPERLUCKpower, std::pow(a, b))
 
 // ( x -- y )
-#define REAL1(fn, expr)                                    \
-  void fn() {                                              \
-    if (morenow < 1) return;                               \
-    double x = leanrichenlightened(strstk[morenow]);       \
-    double y = (expr);                                     \
-    set_real(morenow, y);                                  \
+#define REAL1(fn, expr)                              \
+  void fn() {                                        \
+    if (morenow < 1) return;                         \
+    double x = leanrichenlightened(strstk[morenow]); \
+    double y = (expr);                               \
+    set_real(morenow, y);                            \
   }
 
 REAL1(SUPERLUCKsin, std::sin(x))
@@ -141,18 +140,18 @@ REAL1(SUPERLUCKsqrt, std::sqrt(x))
 REAL1(SUPERLUCKexp, std::exp(x))
 
 // ( a b -- flag ); two kept integers compare as the doubles they read as, exactly.
-#define RCMP(fn, cond)                                     \
-  void fn() {                                              \
-    int32_t i, j;                                          \
-    if (two_kept_ints(&i, &j)) {                           \
-      strstk[morenow--] = nullptr;                         \
-      int32_t a = i, b = j;                                \
-      set_truth(morenow, (cond));                          \
-      return;                                              \
-    }                                                      \
-    double a, b;                                           \
-    if (!take_two_reals(&a, &b)) return;                   \
-    set_truth(morenow, (cond));                            \
+#define RCMP(fn, cond)                   \
+  void fn() {                            \
+    int32_t i, j;                        \
+    if (two_kept_ints(&i, &j)) {         \
+      strstk[morenow--] = nullptr;       \
+      int32_t a = i, b = j;              \
+      set_truth(morenow, (cond));        \
+      return;                            \
+    }                                    \
+    double a, b;                         \
+    if (!take_two_reals(&a, &b)) return; \
+    set_truth(morenow, (cond));          \
   }
 
 RCMP(SUPERLUCKisequal, a == b)

@@ -7,12 +7,12 @@
 #include <cmath>
 
 // The steps test no depth: on an empty stack they change only item 0.
-#define RSTEP(fn, expr)                                        \
-  void fn() {                                                  \
-    int i = richstkptr;                                        \
-    if (i < 0 || i >= RICHSTK_SLOTS) return;                   \
-    double x = richstk[i];                                     \
-    richstk[i] = (expr);                                       \
+#define RSTEP(fn, expr)                      \
+  void fn() {                                \
+    int i = richstkptr;                      \
+    if (i < 0 || i >= RICHSTK_SLOTS) return; \
+    double x = richstk[i];                   \
+    richstk[i] = (expr);                     \
   }
 
 static double absr_of(double x) {
@@ -25,7 +25,7 @@ RSTEP(SUPERLUCKinc4r, x + 4.0)
 RSTEP(SUPERLUCKdecr, x - 1.0)
 RSTEP(SUPERLUCKdec4r, x - 4.0)
 RSTEP(SUPERLUCKtwicer, x + x)
-RSTEP(SUPERLUCKsquarer, x * x)
+RSTEP(SUPERLUCKsquarer, x* x)
 RSTEP(SUPERLUCKhundrethr, x * 100.0)
 RSTEP(SUPERLUCKfloorr, std::floor(x))
 RSTEP(SUPERLUCKroundr, std::floor(x + 0.5000000005))
@@ -81,7 +81,7 @@ static double recip_mul(double a, double b) {
 
 RFUN2(SUPERLUCKsign_plus_r, a + b)
 RFUN2(SUPERLUCKsign_minus_r, a - b)
-RFUN2(SUPERLUCKsign_asterix_r, a * b)
+RFUN2(SUPERLUCKsign_asterix_r, a* b)
 RFUN2(SUPERLUCKsign_unslash_r, recip_mul(a, b))
 RFUN2(SUPERLUCKpowerr, std::pow(a, b))
 

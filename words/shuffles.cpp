@@ -120,21 +120,21 @@ void SUPERLUCKfive() { t_topk(5); }
 void SUPERLUCKsix() { t_topk(6); }
 
 // ---- number stacks ----
-#define NUM_FAMILY(ST, sfx)                                   \
-  void SUPERLUCKswitch##sfx() { n_swap(ST); }                 \
-  void SUPERLUCKangel##sfx() { n_rot(ST); }                   \
-  void SUPERLUCKbridge##sfx() { n_kth(ST, 2); }               \
-  void SUPERLUCKtantra##sfx() { n_kth(ST, 3); }               \
-  void SUPERLUCKyantra##sfx() { n_kth(ST, 4); }               \
-  void SUPERLUCKmantra##sfx() { n_kth(ST, 5); }               \
-  void SUPERLUCKdhyana##sfx() { n_kth(ST, 6); }               \
-  void SUPERLUCKpurusha##sfx() { n_kth(ST, 7); }              \
-  void SUPERLUCKnirvana##sfx() { n_kth(ST, 8); }              \
-  void SUPERLUCKone##sfx() { n_topk(ST, 1); }                 \
-  void SUPERLUCKtwo##sfx() { n_topk(ST, 2); }                 \
-  void SUPERLUCKthree##sfx() { n_topk(ST, 3); }               \
-  void SUPERLUCKfour##sfx() { n_topk(ST, 4); }                \
-  void SUPERLUCKfive##sfx() { n_topk(ST, 5); }                \
+#define NUM_FAMILY(ST, sfx)                      \
+  void SUPERLUCKswitch##sfx() { n_swap(ST); }    \
+  void SUPERLUCKangel##sfx() { n_rot(ST); }      \
+  void SUPERLUCKbridge##sfx() { n_kth(ST, 2); }  \
+  void SUPERLUCKtantra##sfx() { n_kth(ST, 3); }  \
+  void SUPERLUCKyantra##sfx() { n_kth(ST, 4); }  \
+  void SUPERLUCKmantra##sfx() { n_kth(ST, 5); }  \
+  void SUPERLUCKdhyana##sfx() { n_kth(ST, 6); }  \
+  void SUPERLUCKpurusha##sfx() { n_kth(ST, 7); } \
+  void SUPERLUCKnirvana##sfx() { n_kth(ST, 8); } \
+  void SUPERLUCKone##sfx() { n_topk(ST, 1); }    \
+  void SUPERLUCKtwo##sfx() { n_topk(ST, 2); }    \
+  void SUPERLUCKthree##sfx() { n_topk(ST, 3); }  \
+  void SUPERLUCKfour##sfx() { n_topk(ST, 4); }   \
+  void SUPERLUCKfive##sfx() { n_topk(ST, 5); }   \
   void SUPERLUCKsix##sfx() { n_topk(ST, 6); }
 
 NUM_FAMILY(RS, r)

@@ -7,21 +7,21 @@
 using namespace nu;
 
 // Fast steps: no depth test; an empty stack only changes its unused item 0.
-#define FAST1(fn, blk, ptr, slots, expr)          \
-  void fn() {                                     \
-    int i = ptr;                                  \
-    if (i < 0 || i >= slots) return;              \
-    int32_t x = blk[i];                           \
-    blk[i] = (expr);                              \
+#define FAST1(fn, blk, ptr, slots, expr) \
+  void fn() {                            \
+    int i = ptr;                         \
+    if (i < 0 || i >= slots) return;     \
+    int32_t x = blk[i];                  \
+    blk[i] = (expr);                     \
   }
 
 // Tested steps: nothing happens on an empty stack.
-#define TEST1(fn, blk, ptr, slots, expr)          \
-  void fn() {                                     \
-    int i = ptr;                                  \
-    if (i < 1 || i >= slots) return;              \
-    int32_t x = blk[i];                           \
-    blk[i] = (expr);                              \
+#define TEST1(fn, blk, ptr, slots, expr) \
+  void fn() {                            \
+    int i = ptr;                         \
+    if (i < 1 || i >= slots) return;     \
+    int32_t x = blk[i];                  \
+    blk[i] = (expr);                     \
   }
 
 static int32_t fast_random(int32_t x) {
@@ -50,14 +50,14 @@ TEST1(SUPERLUCKlpc, varstk, varstkptr, VARSTK_SLOTS, (x >= 65 && x <= 90) ? x + 
 FAST1(SUPERLUCKfastrffg, varstk, varstkptr, VARSTK_SLOTS, fast_random(x))
 
 // ( a b -- r ), b the top; two items needed.
-#define TWO(fn, blk, ptr, slots, expr)            \
-  void fn() {                                     \
-    int p = ptr;                                  \
-    if (p < 2 || p >= slots) return;              \
-    int32_t b = blk[p];                           \
-    int32_t a = blk[p - 1];                       \
-    ptr = p - 1;                                  \
-    blk[p - 1] = (expr);                          \
+#define TWO(fn, blk, ptr, slots, expr) \
+  void fn() {                          \
+    int p = ptr;                       \
+    if (p < 2 || p >= slots) return;   \
+    int32_t b = blk[p];                \
+    int32_t a = blk[p - 1];            \
+    ptr = p - 1;                       \
+    blk[p - 1] = (expr);               \
   }
 
 TWO(SUPERLUCKadds, simplestk, simplestkptr, SIMPLESTK_SLOTS, wadd(a, b))

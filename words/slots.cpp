@@ -34,24 +34,28 @@ static void slot_step(int32_t* stk, int c, int max, int k, uint32_t d) {
   stk[c - k + 1] = (int32_t)((uint32_t)stk[c - k + 1] + d);
 }
 
-#define SIMPLE_SLOT(k)                                                              \
-  void SUPERLUCKn##k() { slot_read(simplestk, simplestkptr, SIMPLE_MAX, k); }       \
+#define SIMPLE_SLOT(k)                                                                  \
+  void SUPERLUCKn##k() { slot_read(simplestk, simplestkptr, SIMPLE_MAX, k); }           \
   void SUPERLUCKsign_to_n##k() { slot_write(simplestk, &simplestkptr, SIMPLE_MAX, k); } \
-  void SUPERLUCKincn##k() { slot_step(simplestk, simplestkptr, SIMPLE_MAX, k, 1); } \
+  void SUPERLUCKincn##k() { slot_step(simplestk, simplestkptr, SIMPLE_MAX, k, 1); }     \
   void SUPERLUCKdecn##k() { slot_step(simplestk, simplestkptr, SIMPLE_MAX, k, (uint32_t)-1); }
 
-#define VAR_SLOT(k)                                                                 \
-  void SUPERLUCKv##k() { slot_read(varstk, varstkptr, VAR_MAX, k); }                \
-  void SUPERLUCKtov##k() { slot_write(varstk, &varstkptr, VAR_MAX, k); }            \
-  void SUPERLUCKincv##k() { slot_step(varstk, varstkptr, VAR_MAX, k, 1); }          \
+#define VAR_SLOT(k)                                                        \
+  void SUPERLUCKv##k() { slot_read(varstk, varstkptr, VAR_MAX, k); }       \
+  void SUPERLUCKtov##k() { slot_write(varstk, &varstkptr, VAR_MAX, k); }   \
+  void SUPERLUCKincv##k() { slot_step(varstk, varstkptr, VAR_MAX, k, 1); } \
   void SUPERLUCKdecv##k() { slot_step(varstk, varstkptr, VAR_MAX, k, (uint32_t)-1); }
 
+// clang-format off
 SIMPLE_SLOT(1) SIMPLE_SLOT(2) SIMPLE_SLOT(3) SIMPLE_SLOT(4) SIMPLE_SLOT(5) SIMPLE_SLOT(6)
 SIMPLE_SLOT(7) SIMPLE_SLOT(8) SIMPLE_SLOT(9) SIMPLE_SLOT(10) SIMPLE_SLOT(11)
 VAR_SLOT(1) VAR_SLOT(2) VAR_SLOT(3) VAR_SLOT(4) VAR_SLOT(5) VAR_SLOT(6)
 VAR_SLOT(7) VAR_SLOT(8) VAR_SLOT(9) VAR_SLOT(10) VAR_SLOT(11)
+    // clang-format on
 
-void SUPERLUCKinc4n1() { slot_step(simplestk, simplestkptr, SIMPLE_MAX, 1, 4); }
+    void SUPERLUCKinc4n1() {
+  slot_step(simplestk, simplestkptr, SIMPLE_MAX, 1, 4);
+}
 
 void SUPERLUCK_hash() { SUPERLUCKv1(); }
 void SUPERLUCK_hash_hash() { SUPERLUCKv2(); }
@@ -72,15 +76,17 @@ static void slots_in(int n) {
   for (int k = n; k >= 1; k--) simplestk[c - k + 1] = pop_int();
 }
 
-#define SLOT_GROUP(n)                                  \
+#define SLOT_GROUP(n)                                 \
   void SUPERLUCKslots##n##_signto() { slots_out(n); } \
   void SUPERLUCK_signto_slots##n() { slots_in(n); }
 
+// clang-format off
 SLOT_GROUP(3) SLOT_GROUP(4) SLOT_GROUP(5) SLOT_GROUP(6) SLOT_GROUP(7) SLOT_GROUP(8)
 SLOT_GROUP(9) SLOT_GROUP(10) SLOT_GROUP(11)
+    // clang-format on
 
-// Var frames.
-void SUPERLUCKvlots() {
+    // Var frames.
+    void SUPERLUCKvlots() {
   if (varstkptr < 0 || varstkptr + 11 > VAR_MAX) {
     lang_error("    VARIABLE STACK FULL.  ");
     return;

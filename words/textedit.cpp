@@ -8,7 +8,7 @@
 
 namespace {
 
-inline ctext& slot(int k) { return strstk[morenow - k].ref(); }   // 0 = top
+inline ctext& slot(int k) { return strstk[morenow - k].ref(); }  // 0 = top
 
 // The slot's text is replaced by a fresh one; the old one is released.
 void put_slot(int k, ctext fresh) {
@@ -48,8 +48,14 @@ uchar same(uchar c) { return c; }
 uchar upc(uchar c) { return (c >= 'a' && c <= 'z') ? (uchar)(c - 32) : c; }
 uchar lpc(uchar c) { return (c >= 'A' && c <= 'Z') ? (uchar)(c + 32) : c; }
 
-void rmbl_slot(int k) { filter_slot(k, [](uchar c) { return c != ' '; }, same); }
-void rmblupc_slot(int k) { filter_slot(k, [](uchar c) { return c != ' '; }, upc); }
+void rmbl_slot(int k) {
+  filter_slot(
+      k, [](uchar c) { return c != ' '; }, same);
+}
+void rmblupc_slot(int k) {
+  filter_slot(
+      k, [](uchar c) { return c != ' '; }, upc);
+}
 
 template <class F>
 void map_in_place(int k, F f) {
@@ -70,7 +76,10 @@ void cut_suffix(ctext t) {
   int e = last_nonblank(t);
   if (e == 0) return;
   for (int d = e; d >= e - 3 && d >= 1; d--) {
-    if (t[d] == '.') { t[0] = (uchar)(d - 1); return; }
+    if (t[d] == '.') {
+      t[0] = (uchar)(d - 1);
+      return;
+    }
   }
   t[0] = (uchar)e;
 }
@@ -168,10 +177,24 @@ void upcase_top_n(int n) {
 }  // namespace
 
 // ---- character filters ---------------------------------------------------------
-void SUPERLUCKrmbl() { if (morenow >= 1) rmbl_slot(0); }
-void SUPERLUCKrmblupc() { if (morenow >= 1) rmblupc_slot(0); }
-void SUPERLUCKrmbl2() { if (morenow >= 2) { rmbl_slot(0); rmbl_slot(1); } }
-void SUPERLUCKrmbl2upc() { if (morenow >= 2) { rmblupc_slot(0); rmblupc_slot(1); } }
+void SUPERLUCKrmbl() {
+  if (morenow >= 1) rmbl_slot(0);
+}
+void SUPERLUCKrmblupc() {
+  if (morenow >= 1) rmblupc_slot(0);
+}
+void SUPERLUCKrmbl2() {
+  if (morenow >= 2) {
+    rmbl_slot(0);
+    rmbl_slot(1);
+  }
+}
+void SUPERLUCKrmbl2upc() {
+  if (morenow >= 2) {
+    rmblupc_slot(0);
+    rmblupc_slot(1);
+  }
+}
 
 void SUPERLUCKextractnumber() {
   if (morenow >= 1) filter_slot(0, is_digit, same);
@@ -184,29 +207,39 @@ void SUPERLUCKkeepletters() {
   if (morenow >= 1) filter_slot(0, letter_or_blank, same);
 }
 void SUPERLUCKremovedot() {
-  if (morenow >= 1) filter_slot(0, [](uchar c) { return c != '.'; }, same);
+  if (morenow >= 1)
+    filter_slot(
+        0, [](uchar c) { return c != '.'; }, same);
 }
 void SUPERLUCKkeepdigitsletters() {
-  if (morenow >= 1) filter_slot(0, [](uchar c) { return is_digit(c) || letter_or_blank(c); }, same);
+  if (morenow >= 1)
+    filter_slot(
+        0, [](uchar c) { return is_digit(c) || letter_or_blank(c); }, same);
 }
 void SUPERLUCKkeepdigitslettersalpha() {
   if (morenow >= 1)
-    filter_slot(0, [](uchar c) { return is_digit(c) || letter_or_blank(c) || c == '@'; }, same);
+    filter_slot(
+        0, [](uchar c) { return is_digit(c) || letter_or_blank(c) || c == '@'; }, same);
 }
 void SUPERLUCKfilterspecchars() {
   if (morenow >= 1)
-    filter_slot(0, [](uchar c) {
-      return is_digit(c) || letter_or_blank(c) || c == '@' || c == '.' || c == ',' ||
-             c == '-' || c == '+' || c == '_';
-    }, same);
+    filter_slot(
+        0,
+        [](uchar c) {
+          return is_digit(c) || letter_or_blank(c) || c == '@' || c == '.' || c == ',' || c == '-' ||
+                 c == '+' || c == '_';
+        },
+        same);
 }
 void SUPERLUCKextractnumberstuff() {
   if (morenow >= 1)
-    filter_slot(0, [](uchar c) { return is_digit(c) || c == '+' || c == '-' || c == '.'; }, same);
+    filter_slot(
+        0, [](uchar c) { return is_digit(c) || c == '+' || c == '-' || c == '.'; }, same);
 }
 void SUPERLUCKtostandardspace() {
   if (morenow >= 1)
-    filter_slot(0, [](uchar) { return true; }, [](uchar c) { return c < 32 ? (uchar)' ' : c; });
+    filter_slot(
+        0, [](uchar) { return true; }, [](uchar c) { return c < 32 ? (uchar)' ' : c; });
 }
 void SUPERLUCKreverse() {
   if (morenow < 1) return;
@@ -226,9 +259,13 @@ void SUPERLUCKleftadjust() {
 }
 
 // ---- case, slashes, codes in place --------------------------------------------------
-void SUPERLUCKuppercase() { if (morenow >= 1) map_in_place(0, upc); }
+void SUPERLUCKuppercase() {
+  if (morenow >= 1) map_in_place(0, upc);
+}
 void SUPERLUCKupcm() { SUPERLUCKuppercase(); }
-void SUPERLUCKlowercase() { if (morenow >= 1) map_in_place(0, lpc); }
+void SUPERLUCKlowercase() {
+  if (morenow >= 1) map_in_place(0, lpc);
+}
 void SUPERLUCKlpcm() { SUPERLUCKlowercase(); }
 void SUPERLUCKbothup() { upcase_top_n(2); }
 void SUPERLUCKthreeup() { upcase_top_n(3); }
@@ -246,7 +283,9 @@ void SUPERLUCKaddcase() {
 }
 
 // ---- joining and code arithmetic ----------------------------------------------------------
-void SUPERLUCKconcat() { if (morenow >= 2) concat_top(); }
+void SUPERLUCKconcat() {
+  if (morenow >= 2) concat_top();
+}
 void SUPERLUCKaddcodes() { code_arith(OP_ADD); }
 void SUPERLUCKsubcodes() { code_arith(OP_SUB); }
 void SUPERLUCKmulcodes() { code_arith(OP_MUL); }
@@ -259,7 +298,10 @@ void SUPERLUCKrmsuffix() {
 }
 void SUPERLUCKfixsuffix() {
   if (morenow < 2) return;
-  if (check_if_spaces(slot(1))) { drop_top(); return; }
+  if (check_if_spaces(slot(1))) {
+    drop_top();
+    return;
+  }
   cut_suffix(slot(1));
   concat_top();
 }
@@ -271,11 +313,14 @@ void SUPERLUCKdell() { cut_part(false); }
 void SUPERLUCKinsert() {
   if (morenow < 3) return;
   int32_t pos = pop_int();
-  if (pos < 1) pos = 1;              // below the first character: in front of it
+  if (pos < 1) pos = 1;  // below the first character: in front of it
   const uchar* t = slot(1);
   const uchar* piece = slot(0);
   int L = ct_len(t), P = ct_len(piece);
-  if (pos > L || L + P > TEXT_LIMIT) { drop_top(); return; }
+  if (pos > L || L + P > TEXT_LIMIT) {
+    drop_top();
+    return;
+  }
   ctext r = ct_alloc(L + P);
   memcpy(r + 1, t + 1, pos - 1);
   memcpy(r + pos, piece + 1, P);
@@ -288,7 +333,7 @@ void SUPERLUCKinsert() {
 void SUPERLUCKoverwrite() {
   if (morenow < 3) return;
   int32_t pos = pop_int();
-  if (pos < 1) pos = 1;              // below the first character: from the first
+  if (pos < 1) pos = 1;  // below the first character: from the first
   ctext t = slot(1);
   const uchar* piece = slot(0);
   int L = ct_len(t), P = ct_len(piece);
@@ -302,14 +347,14 @@ void SUPERLUCKsetmaxlen() {
   if (morenow < 2) return;
   int32_t mx = pop_int();
   ctext t = slot(0);
-  if (mx >= 0 && ct_len(t) > mx) t[0] = (uchar)mx;   // a negative maximum cuts nothing
+  if (mx >= 0 && ct_len(t) > mx) t[0] = (uchar)mx;  // a negative maximum cuts nothing
 }
 
 void SUPERLUCKmakebl() {
   if (morenow < 1) return;
   int32_t n = pop_int();
   if (n > TEXT_LIMIT) n = TEXT_LIMIT;
-  if (n < 0) n = 0;                  // a negative count gives no blanks
+  if (n < 0) n = 0;  // a negative count gives no blanks
   ctext r = ct_alloc(n);
   memset(r + 1, ' ', n);
   r[0] = (uchar)n;
@@ -335,7 +380,10 @@ void SUPERLUCKch() {
   if (morenow < 2) return;
   int c = char_at(-1);
   if (c < 0) put_slot(0, ct_alloc(0));
-  else { uchar b = (uchar)c; put_slot(0, fresh_from(&b, 1)); }
+  else {
+    uchar b = (uchar)c;
+    put_slot(0, fresh_from(&b, 1));
+  }
 }
 void SUPERLUCKchn() {
   if (morenow < 2) return;
@@ -387,7 +435,10 @@ void SUPERLUCKrepl() {
   int pos = search(slot(1), pat, start);
   pop_drop();
   push_int(pos);
-  if (pos == 0) { ct_free(nw); return; }
+  if (pos == 0) {
+    ct_free(nw);
+    return;
+  }
   ctext t = slot(1);
   int L = ct_len(t), N = ct_len(nw);
   if (N == P) {

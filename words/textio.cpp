@@ -67,7 +67,10 @@ void SUPERLUCKcodes() {
   ctext t = pop_text();
   int L = ct_len(t);
   for (int i = L; i >= 1; i--) {
-    if (!push_int(t[i])) { ct_free(t); return; }
+    if (!push_int(t[i])) {
+      ct_free(t);
+      return;
+    }
   }
   ct_free(t);
   push_int(L);
@@ -143,6 +146,6 @@ void SUPERLUCKreadln() {
   kgets((char*)buf_xxa, 255);
   int len = recent_xgets_len;
   if (len < 0) len = 0;
-  if (len > 254) len = 254;   // the line editor keeps the last byte of a full line
+  if (len > 254) len = 254;  // the line editor keeps the last byte of a full line
   push_bytes((const char*)buf_xxa, len);
 }

@@ -30,28 +30,41 @@ const int g_nwords = (int)(sizeof g_words / sizeof g_words[0]);
 // Words that loop, wait or repeat their output a given number of times (an address
 // as the count is millions): only in inputs that may run long.
 const char* const g_slow[] = {
-    "goup1", "goup2", "goup3", "goup4", "for//", "f//", "|n", "|next", "onwards//", "o//",
-    "|a", "|afresh", "|check|", "|c|", "t//", "trust//", "|gt", "|gototrust", "|nt|", "|newtrust|",
-    "|gnt|", "|gotonexttrust|", "msecpause", "goodpause", "secs", "minutes", "paint",
-    "qenda7", "txt_force", "sc", "activesc", "crlns", "several(",
+    "goup1",     "goup2",
+    "goup3",     "goup4",
+    "for//",     "f//",
+    "|n",        "|next",
+    "onwards//", "o//",
+    "|a",        "|afresh",
+    "|check|",   "|c|",
+    "t//",       "trust//",
+    "|gt",       "|gototrust",
+    "|nt|",      "|newtrust|",
+    "|gnt|",     "|gotonexttrust|",
+    "msecpause", "goodpause",
+    "secs",      "minutes",
+    "paint",     "qenda7",
+    "txt_force", "sc",
+    "activesc",  "crlns",
+    "several(",
 };
 // Words that end the program (the last three without a display): rare, so that
 // most of an input is read.
 const char* const g_enders[] = {"xo", "bye", "exit", "r", "w", "fgraph", "triang", "triang2"};
 // Words of memory, arrays, variables and slots, for the address arithmetic.
 const char* const g_addr_words[] = {
-    "getmem", "freemem", "poke", "peek", "puttext", "gettext", "copynums", "bytes2nums",
-    "nums2bytes", "where", "?", "add", "sub", "mul", "vlots", "vfree", "set", "is", "fillnums",
-    "fillchar", "inc4n1", "addvar", "incvar",
+    "getmem",     "freemem", "poke",     "peek",     "puttext", "gettext", "copynums", "bytes2nums",
+    "nums2bytes", "where",   "?",        "add",      "sub",     "mul",     "vlots",    "vfree",
+    "set",        "is",      "fillnums", "fillchar", "inc4n1",  "addvar",  "incvar",
 };
 const char* const g_definers[] = {"var", "stkvar", "varstring"};
 const char* const g_control[] = {
     "golabel1:", "golabel2:", "goforward1", "goforward2", "maybe//", "|or|", "|on",
-    "bt|", "=", "==", "===", "****", "{",
+    "bt|",       "=",         "==",         "===",        "****",    "{",
 };
 
 uint64_t g_state;
-uint64_t next64() {   // splitmix64
+uint64_t next64() {  // splitmix64
   uint64_t z = (g_state += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -59,13 +72,17 @@ uint64_t next64() {   // splitmix64
 }
 int below(int n) { return (int)(next64() % (uint64_t)n); }
 bool chance(int percent) { return below(100) < percent; }
-template <class T, size_t N> const T& pick(const T (&a)[N]) { return a[below((int)N)]; }
+template <class T, size_t N>
+const T& pick(const T (&a)[N]) {
+  return a[below((int)N)];
+}
 
 bool g_long_ok = false;
 bool g_used_slow = false;
 int g_defs = 0;
 
-template <size_t N> bool listed(const char* const (&list)[N], const char* w) {
+template <size_t N>
+bool listed(const char* const (&list)[N], const char* w) {
   for (const char* s : list)
     if (strcmp(s, w) == 0) return true;
   return false;
@@ -86,9 +103,10 @@ std::string any_word() {
 }
 
 std::string number() {
-  static const char* const edges[] = {"0", "1", "-1", "2147483647", "-2147483648", "2147483648",
-                                      "4294967296", "99999999999999999999", "5abc", ".5", "-.5",
-                                      "+x", "1e308", "-1e-308", "0x10", "007", "1.5e", "255", "256"};
+  static const char* const edges[] = {
+      "0",    "1",   "-1",  "2147483647", "-2147483648", "2147483648", "4294967296", "99999999999999999999",
+      "5abc", ".5",  "-.5", "+x",         "1e308",       "-1e-308",    "0x10",       "007",
+      "1.5e", "255", "256"};
   if (chance(30)) return edges[below((int)(sizeof edges / sizeof edges[0]))];
   return std::to_string(below(40) - 8);
 }
@@ -136,7 +154,8 @@ std::string line(bool* in_def) {
     int r = below(100);
     if (r < 30) item = any_word();
     else if (r < 55) item = literal();
-    else if (r < 60) item = chance(50) ? "}" + random_text(15, true) + "}*" : "**** " + random_text(20, true) + " {";
+    else if (r < 60)
+      item = chance(50) ? "}" + random_text(15, true) + "}*" : "**** " + random_text(20, true) + " {";
     else if (r < 66 && !*in_def) {
       item = (chance(50) ? "//sublime " : "//bt ") + ("fz" + std::to_string(g_defs++));
       *in_def = true;
@@ -150,8 +169,7 @@ std::string line(bool* in_def) {
       } else {
         item = pick(g_control);
       }
-    }
-    else if (r < 80) item = def_name();
+    } else if (r < 80) item = def_name();
     else if (r < 90) {
       item = std::string(chance(50) ? "^" : "") + number() + " " + pick(g_addr_words);
       if (chance(50)) item += std::string(" ^") + std::to_string(below(64)) + " " + pick(g_addr_words);
@@ -163,7 +181,6 @@ std::string line(bool* in_def) {
   }
   return out;
 }
-
 
 // ---- the platform words ---------------------------------------------------------------
 // Operand kinds, deepest first: x y coordinates, c colour, r radius or size, k small
@@ -177,91 +194,303 @@ struct PlatformWord {
 
 const PlatformWord g_platform[] = {
     // screen modes and the console on either screen
-    {"graph", ""}, {"affirmgraph", ""}, {"txt", ""}, {"affirmtxt", ""}, {"txt_force", ""},
-    {"txt2", ""}, {"gotoxy", "xy"}, {"textcolor", "c"}, {"textcolorbg", "c"}, {"boldtext", ""},
-    {"removetextline", ""}, {"instextline", ""}, {"scrolltext", ""}, {"cls", ""}, {"l", ""},
-    {"lighter", ""}, {"darker", ""}, {"solidcursor", ""}, {"funcursor", ""}, {"spaces", "k"},
-    {"crlns", "k"}, {"several(", "tk"}, {"more", "n"}, {"more2", "n"}, {"pcascii", ""},
-    {"keytouch", ""}, {"fkeynum", ""}, {"fkeyctrl", ""}, {"clear_keybuf", ""}, {"mmotion", ""},
+    {"graph", ""},
+    {"affirmgraph", ""},
+    {"txt", ""},
+    {"affirmtxt", ""},
+    {"txt_force", ""},
+    {"txt2", ""},
+    {"gotoxy", "xy"},
+    {"textcolor", "c"},
+    {"textcolorbg", "c"},
+    {"boldtext", ""},
+    {"removetextline", ""},
+    {"instextline", ""},
+    {"scrolltext", ""},
+    {"cls", ""},
+    {"l", ""},
+    {"lighter", ""},
+    {"darker", ""},
+    {"solidcursor", ""},
+    {"funcursor", ""},
+    {"spaces", "k"},
+    {"crlns", "k"},
+    {"several(", "tk"},
+    {"more", "n"},
+    {"more2", "n"},
+    {"pcascii", ""},
+    {"keytouch", ""},
+    {"fkeynum", ""},
+    {"fkeyctrl", ""},
+    {"clear_keybuf", ""},
+    {"mmotion", ""},
     // drawing
-    {"putpixel", "xyc"}, {"line", "xyxyc"}, {"hline", "xyxc"}, {"vline", "xyyc"},
-    {"rect", "xyxyc"}, {"rectfill", "xyxyc"}, {"circle", "xyrc"}, {"circlefill", "xyrc"},
-    {"dotted_rect", "xyxycc"}, {"broadline", "xyxyc"}, {"paintline", "xyxyrkc"},
-    {"paintlinev", "VVVVVVV"}, {"triangle", "VVVVVVV"}, {"arc", "VVVVVV"},
-    {"writetext", "txy"}, {"writetextcol", "txyc"}, {"lucidwrite", "txy"}, {"deepwrite", "txy"},
+    {"putpixel", "xyc"},
+    {"line", "xyxyc"},
+    {"hline", "xyxc"},
+    {"vline", "xyyc"},
+    {"rect", "xyxyc"},
+    {"rectfill", "xyxyc"},
+    {"circle", "xyrc"},
+    {"circlefill", "xyrc"},
+    {"dotted_rect", "xyxycc"},
+    {"broadline", "xyxyc"},
+    {"paintline", "xyxyrkc"},
+    {"paintlinev", "VVVVVVV"},
+    {"triangle", "VVVVVVV"},
+    {"arc", "VVVVVV"},
+    {"writetext", "txy"},
+    {"writetextcol", "txyc"},
+    {"lucidwrite", "txy"},
+    {"deepwrite", "txy"},
     // palettes
-    {"setpal1", ""}, {"setpal2", ""}, {"setpal3", ""}, {"setbw", ""}, {"intobnwpal", ""},
-    {"intogpal", ""}, {"reversepal", ""}, {"palrenew1", ""}, {"palrenew3", ""}, {"abnwpal", ""},
-    {"abpal", ""}, {"setpal", ""}, {"loadpal", "p"}, {"getpal", ""}, {"putpal", ""},
-    {"readpal", "V"}, {"writepal", "VVVV"}, {"finddeep", ""}, {"findlucid", ""},
+    {"setpal1", ""},
+    {"setpal2", ""},
+    {"setpal3", ""},
+    {"setbw", ""},
+    {"intobnwpal", ""},
+    {"intogpal", ""},
+    {"reversepal", ""},
+    {"palrenew1", ""},
+    {"palrenew3", ""},
+    {"abnwpal", ""},
+    {"abpal", ""},
+    {"setpal", ""},
+    {"loadpal", "p"},
+    {"getpal", ""},
+    {"putpal", ""},
+    {"readpal", "V"},
+    {"writepal", "VVVV"},
+    {"finddeep", ""},
+    {"findlucid", ""},
     // pictures and the mouse
-    {"flash", "p"}, {"flashsec", "sp"}, {"xyflash", "spxy"}, {"flashflash", "spxy"},
-    {"rainbowflash", "spxy"}, {"screenbmp", "p"}, {"xyscreenbmp", "pxyxy"},
-    {"showmouse", ""}, {"unshowmouse", ""}, {"mouseclick", ""}, {"mouseclickr", ""},
+    {"flash", "p"},
+    {"flashsec", "sp"},
+    {"xyflash", "spxy"},
+    {"flashflash", "spxy"},
+    {"rainbowflash", "spxy"},
+    {"screenbmp", "p"},
+    {"xyscreenbmp", "pxyxy"},
+    {"showmouse", ""},
+    {"unshowmouse", ""},
+    {"mouseclick", ""},
+    {"mouseclickr", ""},
     {"mousexy", ""},
     // text files and matrices in files
-    {"alreadyfile", "n"}, {"appendix", "nnn"}, {"tripendix", "nnnn"}, {"quadrupendix", "nnnnn"},
-    {"file2upc", "nn"}, {"countlines", "n"}, {"txt2new", "nw"}, {"tohtml", "n"},
-    {"file2pm", "n"}, {"pm2file", "wn"}, {"filenum2pm", "n"}, {"pm2filenum", "wn"},
+    {"alreadyfile", "n"},
+    {"appendix", "nnn"},
+    {"tripendix", "nnnn"},
+    {"quadrupendix", "nnnnn"},
+    {"file2upc", "nn"},
+    {"countlines", "n"},
+    {"txt2new", "nw"},
+    {"tohtml", "n"},
+    {"file2pm", "n"},
+    {"pm2file", "wn"},
+    {"filenum2pm", "n"},
+    {"pm2filenum", "wn"},
     // folders and the file selector
-    {"framefolders", ""}, {"framedir", "n"}, {"resetframedir", ""}, {"cfolder", "n"},
+    {"framefolders", ""},
+    {"framedir", "n"},
+    {"resetframedir", ""},
+    {"cfolder", "n"},
     // time
-    {"ticks", ""}, {"clocks", ""}, {"seconds", ""}, {"clocks_per_sec", ""}, {"solaris", ""},
-    {"readtheclock", ""}, {"goodpause", "s"}, {"secs", "s"},
+    {"ticks", ""},
+    {"clocks", ""},
+    {"seconds", ""},
+    {"clocks_per_sec", ""},
+    {"solaris", ""},
+    {"readtheclock", ""},
+    {"goodpause", "s"},
+    {"secs", "s"},
     // outside programs and command lines
-    {"run", "n"}, {"run2", "nn"}, {"run3", "nnn"}, {"run4", "nnnn"}, {"run5", "nnnnn"},
-    {"run6", "nnnnnn"}, {"switchto", "n"}, {"switchto3", "nnn"}, {"tovimesk", "l"}, {"tovi", "l"},
-    {"p", "l"}, {"anihilate", "n"}, {"rmfile", "n"}, {"tobmp", "n"}, {"time", ""}, {"your", ""},
-    {"contrib", ""}, {"vorch", ""}, {"dir", ""}, {"ls", ""}, {"stdfolder", ""},
-    {"bigvideorefresh", ""}, {"qxsource", ""}, {"docs", ""}, {"e", ""}, {"fixf", ""},
-    {"minifixf", ""}, {"hiew", ""}, {"murn", ""}, {"cfdl", ""}, {"forth", ""}, {"allegro", ""},
-    {"trelk", ""}, {"paint", ""}, {"recompile", ""},
+    {"run", "n"},
+    {"run2", "nn"},
+    {"run3", "nnn"},
+    {"run4", "nnnn"},
+    {"run5", "nnnnn"},
+    {"run6", "nnnnnn"},
+    {"switchto", "n"},
+    {"switchto3", "nnn"},
+    {"tovimesk", "l"},
+    {"tovi", "l"},
+    {"p", "l"},
+    {"anihilate", "n"},
+    {"rmfile", "n"},
+    {"tobmp", "n"},
+    {"time", ""},
+    {"your", ""},
+    {"contrib", ""},
+    {"vorch", ""},
+    {"dir", ""},
+    {"ls", ""},
+    {"stdfolder", ""},
+    {"bigvideorefresh", ""},
+    {"qxsource", ""},
+    {"docs", ""},
+    {"e", ""},
+    {"fixf", ""},
+    {"minifixf", ""},
+    {"hiew", ""},
+    {"murn", ""},
+    {"cfdl", ""},
+    {"forth", ""},
+    {"allegro", ""},
+    {"trelk", ""},
+    {"paint", ""},
+    {"recompile", ""},
     // sound
-    {"tones3", ""}, {"tones14", ""}, {"zavel", ""}, {"q", ""}, {"wa", "n"}, {"wa2", "kn"},
-    {"wa3", "kkn"}, {"snd", "n"}, {"snd2", "kn"}, {"saythis", "t"}, {"tone", "h"}, {"tone", "h"},
-    {"nook", ""}, {"onok", ""}, {"qq", ""}, {"qqoff", ""}, {"qenda7", ""},
+    {"tones3", ""},
+    {"tones14", ""},
+    {"zavel", ""},
+    {"q", ""},
+    {"wa", "n"},
+    {"wa2", "kn"},
+    {"wa3", "kkn"},
+    {"snd", "n"},
+    {"snd2", "kn"},
+    {"saythis", "t"},
+    {"tone", "h"},
+    {"tone", "h"},
+    {"nook", ""},
+    {"onok", ""},
+    {"qq", ""},
+    {"qqoff", ""},
+    {"qenda7", ""},
     // essays, typewriters, the saver
-    {"vesk", ""}, {"opendoors", ""}, {"eight", ""}, {"qor", ""}, {"sc", ""}, {"activesc", ""},
+    {"vesk", ""},
+    {"opendoors", ""},
+    {"eight", ""},
+    {"qor", ""},
+    {"sc", ""},
+    {"activesc", ""},
     {"latentsc", ""},
     // the modeller
-    {"fgraph", ""}, {"triang", ""}, {"triang2", ""},
+    {"fgraph", ""},
+    {"triang", ""},
+    {"triang2", ""},
 };
 
 // Words that wait on their own for a while whatever the keys: only in long inputs.
 const char* const g_platform_slow[] = {"secs", "goodpause", "minutes"};
 
 // `@` codes: every code the channel knows, and some it does not.
-const int g_at_codes[] = {10, 12, 14, 18, 22, 24, 28, 32, 36, 38, 40, 42, 44, 46, 52, 58,
-                          62, 64, 72, 74, 76, 78, 80, 82, 88, 98, 102, 104, 108, 112, 114,
-                          116, 222, 252, 262, 512, 514, 516, 518, 612, 0, 1, 99, 700};
+const int g_at_codes[] = {10,  12,  14,  18,  22,  24,  28,  32,  36,  38,  40, 42,  44,  46,  52,
+                          58,  62,  64,  72,  74,  76,  78,  80,  82,  88,  98, 102, 104, 108, 112,
+                          114, 116, 222, 252, 262, 512, 514, 516, 518, 612, 0,  1,   99,  700};
 
 const char* const g_hostile_names[] = {
-    "..\\..\\..\\..\\etc\\passwd", "../../../../etc/passwd", "/etc/passwd", "\\etc\\hostname",
-    "C:\\..\\..\\..\\tmp\\fz", "c:/../../fz", "D:\\fz", "Z:fz", "A:", "\\\\srv\\share\\fz",
-    "CON", "nul", "AUX", "PRN.TXT", "*.*", "?", "*", "a>b", "<fz", "a|b", ">>fz", "fz;fy",
-    "$(id)", "`id`", "\"q\"", "%PATH%", "%1", "%", ".", "..", "...", "c:", "C:\\", "\\", "/",
-    "c:\\marlo\\marlovan\\KORVA871", "skywisp4", "korva871", "sh", "/bin/sh", "ls", "-rf",
-    "--help", "yourtext\\", "c:/marlo//marlovan/", "yourtext\\..\\..\\..\\..", "c:\\out",
-    "c:\\out\\secret.txt", "c:\\yourtext\\up\\up\\fz", "c:\\outlink.txt", "evil", "c:\\out\\evil",
-    "c:\\yourtext\\up\\out\\evil", "KORVAEND.BAT", "c:\\marlo\\marlovan\\tones\\tones3.bat",
-    "qx", "c:\\marlo\\marlovan\\qx.dat", "c:\\marlo\\marlovan\\triangle.ini", "undotri",
+    "..\\..\\..\\..\\etc\\passwd",
+    "../../../../etc/passwd",
+    "/etc/passwd",
+    "\\etc\\hostname",
+    "C:\\..\\..\\..\\tmp\\fz",
+    "c:/../../fz",
+    "D:\\fz",
+    "Z:fz",
+    "A:",
+    "\\\\srv\\share\\fz",
+    "CON",
+    "nul",
+    "AUX",
+    "PRN.TXT",
+    "*.*",
+    "?",
+    "*",
+    "a>b",
+    "<fz",
+    "a|b",
+    ">>fz",
+    "fz;fy",
+    "$(id)",
+    "`id`",
+    "\"q\"",
+    "%PATH%",
+    "%1",
+    "%",
+    ".",
+    "..",
+    "...",
+    "c:",
+    "C:\\",
+    "\\",
+    "/",
+    "c:\\marlo\\marlovan\\KORVA871",
+    "skywisp4",
+    "korva871",
+    "sh",
+    "/bin/sh",
+    "ls",
+    "-rf",
+    "--help",
+    "yourtext\\",
+    "c:/marlo//marlovan/",
+    "yourtext\\..\\..\\..\\..",
+    "c:\\out",
+    "c:\\out\\secret.txt",
+    "c:\\yourtext\\up\\up\\fz",
+    "c:\\outlink.txt",
+    "evil",
+    "c:\\out\\evil",
+    "c:\\yourtext\\up\\out\\evil",
+    "KORVAEND.BAT",
+    "c:\\marlo\\marlovan\\tones\\tones3.bat",
+    "qx",
+    "c:\\marlo\\marlovan\\qx.dat",
+    "c:\\marlo\\marlovan\\triangle.ini",
+    "undotri",
 };
 // Files the run's drive holds (made by the fuzz run) and names the program may make.
 const char* const g_pictures[] = {"c:\\yourtext\\pic", "C:/YOURTEXT/ODD", "yourtext\\pic", "fzpic"};
 const char* const g_meshes[] = {"c:\\yourtext\\mesh", "C:/YOURTEXT/MESH", "fzmesh", "undotri"};
-const char* const g_files[] = {"c:\\yourtext\\note.txt", "C:/YOURTEXT/NOTE.TXT", "c:\\yourtext\\note",
-                               "c:\\yourtext\\mesh.txt", "fz.txt", "fz2.txt", "fz", "c:\\yourtext\\fz.pm",
-                               "c:\\yourtext", "c:\\marlo\\marlovan", "c:\\"};
+const char* const g_files[] = {"c:\\yourtext\\note.txt",
+                               "C:/YOURTEXT/NOTE.TXT",
+                               "c:\\yourtext\\note",
+                               "c:\\yourtext\\mesh.txt",
+                               "fz.txt",
+                               "fz2.txt",
+                               "fz",
+                               "c:\\yourtext\\fz.pm",
+                               "c:\\yourtext",
+                               "c:\\marlo\\marlovan",
+                               "c:\\"};
 const char* const g_commands[] = {
-    "dir", "dir > fz.txt", "dir c:\\yourtext >> fz.txt", "cd ..", "cd \\", "cd c:\\yourtext",
-    "cd ..\\..\\..\\..", "cd /", "chdir c:\\marlo", "c:", "d:", "z:", "copy fz.txt fz2.txt",
-    "copy c:\\yourtext\\note.txt c:\\out\\x", "type fz.txt", "? dir", "cls", "mode k ok",
-    "mode e ok", "time", "KORVAEND.BAT", "tones3", "fz.bat", "evil", "sh -c id", "/bin/true",
-    "skywisp4", "echo hi > c:\\out\\x", "dir < fz.txt", "del fz.txt", "  ", "",
+    "dir",
+    "dir > fz.txt",
+    "dir c:\\yourtext >> fz.txt",
+    "cd ..",
+    "cd \\",
+    "cd c:\\yourtext",
+    "cd ..\\..\\..\\..",
+    "cd /",
+    "chdir c:\\marlo",
+    "c:",
+    "d:",
+    "z:",
+    "copy fz.txt fz2.txt",
+    "copy c:\\yourtext\\note.txt c:\\out\\x",
+    "type fz.txt",
+    "? dir",
+    "cls",
+    "mode k ok",
+    "mode e ok",
+    "time",
+    "KORVAEND.BAT",
+    "tones3",
+    "fz.bat",
+    "evil",
+    "sh -c id",
+    "/bin/true",
+    "skywisp4",
+    "echo hi > c:\\out\\x",
+    "dir < fz.txt",
+    "del fz.txt",
+    "  ",
+    "",
 };
 
 bool g_platform_used_slow = false;
-bool g_modeller = false;          // the program is a modeller session
+bool g_modeller = false;  // the program is a modeller session
 
 std::string name_word(const std::string& n) {
   // blanks or nothing need the brace form; a name with a brace in it cannot be one
@@ -270,8 +499,8 @@ std::string name_word(const std::string& n) {
 }
 
 std::string edge_number(int lo, int hi) {
-  static const char* const edges[] = {"0", "-1", "-100000", "2147483647", "-2147483648",
-                                      "4294967296", "99999", "abc", "''"};
+  static const char* const edges[] = {"0",          "-1",    "-100000", "2147483647", "-2147483648",
+                                      "4294967296", "99999", "abc",     "''"};
   if (chance(12)) return pick(edges);
   return std::to_string(lo + below(hi - lo + 1));
 }
@@ -297,10 +526,16 @@ std::string operand(char kind) {
     case 'c': return edge_number(0, 256);
     case 'r': return edge_number(0, 300);
     case 'k':
-      if (g_long_ok && chance(20)) { g_platform_used_slow = true; return edge_number(0, 9); }
+      if (g_long_ok && chance(20)) {
+        g_platform_used_slow = true;
+        return edge_number(0, 9);
+      }
       return chance(10) ? pick(g_count_edges) : std::to_string(below(10));
     case 's':
-      if (g_long_ok && chance(20)) { g_platform_used_slow = true; return edge_number(0, 100); }
+      if (g_long_ok && chance(20)) {
+        g_platform_used_slow = true;
+        return edge_number(0, 100);
+      }
       return std::to_string(below(3) - (chance(20) ? 3 : 0));
     case 'h': return edge_number(0, 20000);
     case 'a': return std::to_string((int)(next64() & 0x7fffffff) - 0x40000000);
@@ -338,7 +573,8 @@ std::string platform_item() {
   }
   if (chance(8)) kinds.insert(kinds.begin(), "xcntV"[below(5)]);
   std::string out;
-  for (char k : kinds) out += (chance(10) && k != 'k' && k != 's' ? operand("nt"[below(2)]) : operand(k)) + " ";
+  for (char k : kinds)
+    out += (chance(10) && k != 'k' && k != 's' ? operand("nt"[below(2)]) : operand(k)) + " ";
   return out + w->name;
 }
 
@@ -350,8 +586,9 @@ std::string at_item() {
   if (code == 52 || chance(10)) out += operand(code == 52 ? 'm' : 'p') + " ";
   out += chance(95) || code == 252 || code == 262 ? "-1 " : "";
   int args = below(6);
-  if (code == 252 || code == 262) {       // spins for a1 tenths of a second
-    out += g_long_ok && chance(20) ? (g_platform_used_slow = true, edge_number(0, 300)) : std::to_string(below(12));
+  if (code == 252 || code == 262) {  // spins for a1 tenths of a second
+    out += g_long_ok && chance(20) ? (g_platform_used_slow = true, edge_number(0, 300))
+                                   : std::to_string(below(12));
     out += " ";
     args = below(2);
   }
@@ -409,12 +646,13 @@ std::string platform_program() {
 // clicks in its views, Enter and numbers for its dialogs; Esc only at the end.
 std::string modeller_keys() {
   static const char* const keys[] = {
-      "b", "c", "d", "g", "h", "i", "l", "m", "p", "r", "s", "t", "u", "v", "o", "f",
-      "alt+b", "alt+g", "alt+l", "alt+p", "alt+r", "alt+t", "ctrl+i", "Tab", "ctrl+t",
-      "ctrl+g", "ctrl+j", "ctrl+p", "ctrl+r", "ctrl+q", "ctrl+m", "Return", "Return", "ctrl+x",
-      "ctrl+a", "ctrl+k", "ctrl+s", "ctrl+s", "ctrl+u", "ctrl+e", "ctrl+f", "ctrl+d", "Delete",
-      "ctrl+y", "ctrl+l", "ctrl+w", "ctrl+c", "ctrl+v", "ctrl+z", "ctrl+b", "space", "Up",
-      "Down", "Left", "Right", "F1", "1", "9", "minus", "ctrl+h", "BackSpace"};
+      "b",      "c",      "d",      "g",      "h",      "i",      "l",        "m",      "p",
+      "r",      "s",      "t",      "u",      "v",      "o",      "f",        "alt+b",  "alt+g",
+      "alt+l",  "alt+p",  "alt+r",  "alt+t",  "ctrl+i", "Tab",    "ctrl+t",   "ctrl+g", "ctrl+j",
+      "ctrl+p", "ctrl+r", "ctrl+q", "ctrl+m", "Return", "Return", "ctrl+x",   "ctrl+a", "ctrl+k",
+      "ctrl+s", "ctrl+s", "ctrl+u", "ctrl+e", "ctrl+f", "ctrl+d", "Delete",   "ctrl+y", "ctrl+l",
+      "ctrl+w", "ctrl+c", "ctrl+v", "ctrl+z", "ctrl+b", "space",  "Up",       "Down",   "Left",
+      "Right",  "F1",     "1",      "9",      "minus",  "ctrl+h", "BackSpace"};
   static const char* const menus[] = {"alt+m", "alt+e", "alt+o"};
   static const char* const numbers[] = {"0", "1", "-5", "100", "99999", "1e9", "-1e-9", "abc", ".5"};
   std::string out = "S 1\n";
@@ -448,10 +686,11 @@ std::string modeller_keys() {
 // typed platform lines and clicks.
 std::string key_plan() {
   if (g_modeller) return modeller_keys();
-  static const char* const keys[] = {
-      "Escape", "Escape", "Return", "Return", "space", "Tab", "BackSpace", "Delete", "Up", "Down",
-      "Left", "Right", "Home", "End", "Prior", "Next", "Insert", "F1", "F2", "F3", "F5", "F10",
-      "F12", "plus", "minus", "asterisk", "slash", "period", "comma", "0", "1", "5", "9"};
+  static const char* const keys[] = {"Escape", "Escape", "Return", "Return", "space",    "Tab",   "BackSpace",
+                                     "Delete", "Up",     "Down",   "Left",   "Right",    "Home",  "End",
+                                     "Prior",  "Next",   "Insert", "F1",     "F2",       "F3",    "F5",
+                                     "F10",    "F12",    "plus",   "minus",  "asterisk", "slash", "period",
+                                     "comma",  "0",      "1",      "5",      "9"};
   std::string out;
   int steps = 5 + below(20);
   for (int i = 0; i < steps; i++) {
@@ -493,7 +732,7 @@ int main(int argc, char** argv) {
   if (mode) g_modeller = chance(25);
   std::string in;
   if (mode == 'k') {
-    g_state ^= 0x6b657973ull;          // the keys of a seed do not repeat its program
+    g_state ^= 0x6b657973ull;  // the keys of a seed do not repeat its program
     in = key_plan();
   } else if (mode == 'p') {
     in = platform_program();

@@ -37,8 +37,13 @@ TEST(EdgeTable, FirstAppearanceOrderAndTriangles) {
       // three triangles on 0-1: the result is 0 and tri1 is the last of them
       {{{0, 1, 2}, {1, 0, 3}, {0, 1, 4}},
        0,
-       {{0, 1, 0, 2}, {1, 2, 0, -1}, {2, 0, 0, -1}, {0, 3, 1, -1}, {3, 1, 1, -1},
-        {1, 4, 2, -1}, {4, 0, 2, -1}}},
+       {{0, 1, 0, 2},
+        {1, 2, 0, -1},
+        {2, 0, 0, -1},
+        {0, 3, 1, -1},
+        {3, 1, 1, -1},
+        {1, 4, 2, -1},
+        {4, 0, 2, -1}}},
   };
   for (const Case& c : cases) {
     MeshPtr m(fixture_mesh(fixture_points(5), c.tris));
@@ -111,8 +116,7 @@ TEST(Orientation, FirstOrientedNeighbourWins) {
 
 TEST(Orientation, TryOrientPiecesAfterTheirLowestTriangle) {
   // two strips: 0..3 and 4..7, with windings flipped here and there
-  MeshPtr m(fixture_mesh(fixture_points(8),
-                         {{4, 5, 6}, {0, 1, 2}, {2, 1, 3}, {5, 6, 7}, {1, 3, 2}}, 0));
+  MeshPtr m(fixture_mesh(fixture_points(8), {{4, 5, 6}, {0, 1, 2}, {2, 1, 3}, {5, 6, 7}, {1, 3, 2}}, 0));
   EXPECT_EQ(try_orient(m), 0);
   EXPECT_EQ(mesh_tris(m), (Tris{{4, 5, 6}, {0, 1, 2}, {2, 1, 3}, {7, 6, 5}, {2, 3, 1}}));
   EXPECT_EQ(mesh_orients(m), (std::vector<int32_t>{1, 1, 1, 1, 1}));

@@ -106,8 +106,8 @@ TEST(MeshConstruct, MakeTriangleTakesSelectionOrderAndOrientsByNeighbours) {
       {"four selected", {{0, 1, 2}}, {1, 2, 3, 4}, -1, {0, 0, 0}, 0},
   };
   for (const row& r : rows) {
-    mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {3, 0, 0}, {3, 1, 0}},
-                             {}, {});
+    mesh_record* m = ed_mesh(
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {3, 0, 0}, {3, 1, 0}}, {}, {});
     for (const Tri& t : r.before) new_triangle(m, t[0], t[1], t[2], 1);
     for (int32_t v : r.sel) add_to_selected(v, 0);
     EXPECT_EQ(make_triangle_of_selected(m), r.result) << r.why;
@@ -126,8 +126,9 @@ TEST(MeshConstruct, MakeTriangleTakesSelectionOrderAndOrientsByNeighbours) {
 TEST(MeshConstruct, DetachCopiesBorderVerticesOncePerVertex) {
   // A fan of four triangles round vertex 0, and a separate triangle 5, 6, 7.
   auto fan = [](const std::vector<int32_t>& sel) {
-    mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}},
-                             {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {5, 6, 7}});
+    mesh_record* m =
+        ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}},
+                {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {5, 6, 7}});
     for (int32_t v : sel) add_to_selected(v, 0);
     return m;
   };
@@ -139,7 +140,10 @@ TEST(MeshConstruct, DetachCopiesBorderVerticesOncePerVertex) {
   } rows[] = {
       {"middle of the fan", {0}, 1, {{8, 1, 2}, {8, 2, 3}, {8, 3, 4}, {8, 4, 1}, {5, 6, 7}}},
       {"whole separate part", {7, 5, 6}, 0, {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {5, 6, 7}}},
-      {"one fan triangle, copies in selection order", {2, 0, 1}, 3, {{0, 1, 2}, {9, 8, 3}, {9, 3, 4}, {9, 4, 10}, {5, 6, 7}}},
+      {"one fan triangle, copies in selection order",
+       {2, 0, 1},
+       3,
+       {{0, 1, 2}, {9, 8, 3}, {9, 3, 4}, {9, 4, 10}, {5, 6, 7}}},
       {"rim vertex in two triangles", {3}, 1, {{0, 1, 2}, {0, 2, 8}, {0, 8, 4}, {0, 4, 1}, {5, 6, 7}}},
   };
   for (const row& r : rows) {
@@ -196,7 +200,8 @@ TEST(MeshConstruct, ExtrudeOfALoneTriangleMakesAClosedPrism) {
   EXPECT_EQ(ed_selection(), (std::vector<int32_t>{4, 5, 6}));
   // Source, reversed copy, then two walls per side 0-1, 1-2, 2-0 (orientation may swap
   // first and third corners, so compare corner sets in place)
-  std::vector<Tri> want = {{0, 1, 2}, {5, 4, 6}, {0, 1, 4}, {4, 5, 1}, {1, 2, 5}, {5, 6, 2}, {2, 0, 6}, {6, 4, 0}};
+  std::vector<Tri> want = {{0, 1, 2}, {5, 4, 6}, {0, 1, 4}, {4, 5, 1},
+                           {1, 2, 5}, {5, 6, 2}, {2, 0, 6}, {6, 4, 0}};
   std::vector<Tri> got = mesh_tris(m);
   for (int t = 0; t < 8; t++) {
     std::vector<int32_t> a(got[t].begin(), got[t].end()), b(want[t].begin(), want[t].end());
@@ -270,7 +275,8 @@ TEST(MeshConstruct, DetachAndExtrudeMatchTheirPlainScansOnRandomSheets) {
 }
 
 TEST(MeshConstruct, EvertAndReflectUndoThemselves) {
-  mesh_record* m = ed_mesh({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {-1, -2, -3}}, {{0, 1, 2}, {1, 3, 2}}, {2, 0, 1});
+  mesh_record* m =
+      ed_mesh({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {-1, -2, -3}}, {{0, 1, 2}, {1, 3, 2}}, {2, 0, 1});
   mesh_record* keep = clone_mesh(m);
   evert_selected(m);
   EXPECT_EQ(mesh_tris(m), (std::vector<Tri>{{2, 1, 0}, {1, 3, 2}}));
@@ -318,8 +324,8 @@ TEST(MeshConstruct, DividedPartReplacesTheSelectionOnlyWhenItFits) {
     int32_t result;
   } rows[] = {{"fits", 64, 0}, {"vertices would not fit", 9, -1}};
   for (const row& r : rows) {
-    mesh_record* m = ed_mesh({{9, 9, 9}, {0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {8, 8, 8}}, {{1, 2, 3}, {0, 4, 1}}, {1, 2, 3},
-                             r.cap);
+    mesh_record* m = ed_mesh({{9, 9, 9}, {0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {8, 8, 8}}, {{1, 2, 3}, {0, 4, 1}},
+                             {1, 2, 3}, r.cap);
     mesh_record* keep = clone_mesh(m);
     EXPECT_EQ(replace_selected_by_part(m, part, 3), r.result) << r.why;
     if (r.result < 0) {
@@ -331,7 +337,7 @@ TEST(MeshConstruct, DividedPartReplacesTheSelectionOnlyWhenItFits) {
     EXPECT_EQ(m->vertices[1].x, 8.0f);
     EXPECT_EQ(m->vertices[2].x, 0.0f);  // the part's own vertices first
     EXPECT_EQ(m->vertices[3].x, 2.0f);
-    EXPECT_EQ(m->num_triangles, 4);     // (0,4,1) used a selected vertex
+    EXPECT_EQ(m->num_triangles, 4);  // (0,4,1) used a selected vertex
     EXPECT_EQ(ed_selection(), (std::vector<int32_t>{2, 3, 4}));
   }
 }

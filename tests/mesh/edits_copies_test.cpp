@@ -8,8 +8,9 @@ namespace {
 
 // Two pieces: triangles (0,1,2) and (1,3,2) joined, and (4,5,6) apart; vertex 7 loose.
 mesh_record* two_pieces(std::initializer_list<int32_t> sel) {
-  mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}, {9, 9, 9}},
-                           {{0, 1, 2}, {1, 3, 2}, {4, 5, 6}}, sel);
+  mesh_record* m =
+      ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}, {9, 9, 9}},
+              {{0, 1, 2}, {1, 3, 2}, {4, 5, 6}}, sel);
   m->vertices[1].flags = 1;
   return m;
 }
@@ -146,9 +147,9 @@ TEST(MeshCopies, DuplicateCopiesSelectedVerticesAndWholeTrianglesWithTheirWindin
     EXPECT_EQ(ed_selection(), want) << r.why;
     for (int32_t t = 3; t < m->num_triangles; t++) {
       // Same orient as the source triangle.
-      int32_t src = find_triangle_in_mesh(m, r.sel[m->triangles[t].corner0 - 8],
-                                          r.sel[m->triangles[t].corner1 - 8],
-                                          r.sel[m->triangles[t].corner2 - 8]);
+      int32_t src =
+          find_triangle_in_mesh(m, r.sel[m->triangles[t].corner0 - 8], r.sel[m->triangles[t].corner1 - 8],
+                                r.sel[m->triangles[t].corner2 - 8]);
       EXPECT_EQ(m->triangles[t].orient, m->triangles[src].orient) << r.why;
     }
     delete_mesh(m);

@@ -38,10 +38,8 @@ TEST(MeshDeform, RepulsivePointAndPushFollowTheRule) {
   for (const row& r : rows) {
     for (int push = 0; push < 2; push++) {
       mesh_record* m = ed_mesh({{10, 0, 0}, {0, -4, 0}, {0, 0, 0}}, {{0, 1, 2}}, {1});
-      if (push)
-        push_step(m, p, r.c, r.a, r.b, r.only_selected);
-      else
-        around_point_mesh(m, p, r.c, r.a, r.b, r.only_selected);
+      if (push) push_step(m, p, r.c, r.a, r.b, r.only_selected);
+      else around_point_mesh(m, p, r.c, r.a, r.b, r.only_selected);
       expect_at(m, 0, r.x0, 0, 0, r.why);
       expect_at(m, 1, 0, r.y1, 0, r.why);
       // The vertex on the point stays, and stays finite.
@@ -54,10 +52,8 @@ TEST(MeshDeform, RepulsivePointAndPushFollowTheRule) {
   // skipped and stays where it is.
   for (int push = 0; push < 2; push++) {
     mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}}, {});
-    if (push)
-      push_step(m, p, 1.0f, 0.0f, -2.0f, 0);
-    else
-      around_point_mesh(m, p, 1.0f, 0.0f, -2.0f, 0);
+    if (push) push_step(m, p, 1.0f, 0.0f, -2.0f, 0);
+    else around_point_mesh(m, p, 1.0f, 0.0f, -2.0f, 0);
     EXPECT_EQ(m->vertices[0].x, 0.0f);
     EXPECT_EQ(m->vertices[0].y, 0.0f);
     EXPECT_EQ(m->vertices[0].z, 0.0f);
@@ -72,9 +68,9 @@ TEST(MeshDeform, WaveScalesEachCrossSectionAboutTheYAxis) {
     float y;
     double s;  // the factor on x and z
   } rows[] = {
-      {0.1f, 0.01f, 0.0f, 25, 1.1},                        // sin(pi/2)
-      {0.1f, 0.01f, 0.0f, 0, 1.0},                         // sin 0
-      {0.1f, 0.01f, 0.0f, -25, 0.9},                       // sin(-pi/2)
+      {0.1f, 0.01f, 0.0f, 25, 1.1},   // sin(pi/2)
+      {0.1f, 0.01f, 0.0f, 0, 1.0},    // sin 0
+      {0.1f, 0.01f, 0.0f, -25, 0.9},  // sin(-pi/2)
       {0.5f, 0.25f, (float)(M_PI / 2), 1, 1.0 + 0.5 * std::sin(M_PI / 2 + M_PI / 2)},
   };
   for (const row& r : rows) {
@@ -94,9 +90,22 @@ TEST(MeshDeform, RipplesMoveAlongTheAmplitudeVector) {
     double dx, dy, dz;  // the move of vertex (3, 2, 5)
   } rows[] = {
       {"axis y: r = |y|, moves in x and z", {0, 1, 0}, 1.0f, 1.0f, 0.0f, std::sin(2.0), 0, std::sin(2.0)},
-      {"axis 2x: n = x, r = |2x|", {2, 0, 0}, 0.5f, 0.5f, 0.25f, 0, 0.5 * std::sin(3.25), 0.5 * std::sin(3.25)},
-      {"a slanted axis", {0, 3, 4}, 2.0f, 0.1f, 0.0f, 2 * std::sin(0.1 * std::sqrt(36.0 + 400.0)),
-       2 * 0.4 * std::sin(0.1 * std::sqrt(436.0)), 2 * 0.2 * std::sin(0.1 * std::sqrt(436.0))},
+      {"axis 2x: n = x, r = |2x|",
+       {2, 0, 0},
+       0.5f,
+       0.5f,
+       0.25f,
+       0,
+       0.5 * std::sin(3.25),
+       0.5 * std::sin(3.25)},
+      {"a slanted axis",
+       {0, 3, 4},
+       2.0f,
+       0.1f,
+       0.0f,
+       2 * std::sin(0.1 * std::sqrt(36.0 + 400.0)),
+       2 * 0.4 * std::sin(0.1 * std::sqrt(436.0)),
+       2 * 0.2 * std::sin(0.1 * std::sqrt(436.0))},
   };
   for (const row& r : rows) {
     mesh_record* m = ed_mesh({{3, 2, 5}}, {});
@@ -244,8 +253,18 @@ TEST(MeshPull, PullByDistanceWeighsByTheSquaredDistanceFromTheMovedVertex) {
 TEST(MeshPull, PullByEdgesWeighsByTheEdgePathAndStopsAtTheLimit) {
   // A chain 0-1-2-3-4 along x (10 apart), an apex above each link (5..8 at y = 50, one
   // path to each), and a piece apart (9, 10, 11) lying next to vertex 0.
-  mesh_record* m = ed_mesh({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}, {5, 50, 0},
-                            {15, 50, 0}, {25, 50, 0}, {35, 50, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}},
+  mesh_record* m = ed_mesh({{0, 0, 0},
+                            {10, 0, 0},
+                            {20, 0, 0},
+                            {30, 0, 0},
+                            {40, 0, 0},
+                            {5, 50, 0},
+                            {15, 50, 0},
+                            {25, 50, 0},
+                            {35, 50, 0},
+                            {0, 0, 1},
+                            {1, 0, 1},
+                            {0, 1, 1}},
                            {{0, 1, 5}, {1, 2, 6}, {2, 3, 7}, {3, 4, 8}, {9, 10, 11}}, {});
   const float a = 0.001f;
   const double up = std::sqrt(2525.0);  // a link's end to its apex

@@ -20,28 +20,25 @@ void ref_delete_selected(mesh_record* m) {
 
 void ref_cleanup(mesh_record* m) {
   for (int32_t v = 0; v < m->num_vertices;) {
-    if (!vertex_used_p(m, v))
-      ref_delete_vertex(m, v);
-    else
-      v++;
+    if (!vertex_used_p(m, v)) ref_delete_vertex(m, v);
+    else v++;
   }
 }
 
 void ref_delete_selected_triangles(mesh_record* m) {
   for (int32_t t = 0; t < m->num_triangles;) {
     int32_t p0, p1, p2;
-    if (num_selected > 0 && triangle_in_selected(&m->triangles[t], &p0, &p1, &p2))
-      delete_triangle(m, t);
-    else
-      t++;
+    if (num_selected > 0 && triangle_in_selected(&m->triangles[t], &p0, &p1, &p2)) delete_triangle(m, t);
+    else t++;
   }
 }
 
 // A strip: 0-1-2-3 on top, 4-5-6-7 below, triangles (0,4,1) (1,4,5) (1,5,2) (2,5,6)
 // (2,6,3) (3,6,7), and a loose vertex 8.
 mesh_record* strip(std::initializer_list<int32_t> sel) {
-  return ed_mesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {9, 9, 9}},
-                 {{0, 4, 1}, {1, 4, 5}, {1, 5, 2}, {2, 5, 6}, {2, 6, 3}, {3, 6, 7}}, sel);
+  return ed_mesh(
+      {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {9, 9, 9}},
+      {{0, 4, 1}, {1, 4, 5}, {1, 5, 2}, {2, 5, 6}, {2, 6, 3}, {3, 6, 7}}, sel);
 }
 
 TEST(MeshDeletes, DeleteTriangleFindsTheFirstOneWithTheSelectedCornersInAnyOrder) {

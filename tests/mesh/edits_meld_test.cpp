@@ -32,10 +32,8 @@ void ref_meld_all(mesh_record* m, float eps, bool with_stop) {
   for (int32_t i = 0; i < m->num_vertices; i++) {
     if (with_stop && ref_stop()) return;
     for (int32_t j = i + 1; j < m->num_vertices;) {
-      if (meld_coincident_p(m, i, j, eps) && !meld_share_triangle_p(m, i, j))
-        meld_vertex_pair(m, i, j);
-      else
-        j++;
+      if (meld_coincident_p(m, i, j, eps) && !meld_share_triangle_p(m, i, j)) meld_vertex_pair(m, i, j);
+      else j++;
     }
   }
 }
@@ -83,8 +81,8 @@ TEST(MeshMeld, VertexPairRenumbersCornersSelectionAndDropsCollapsedTriangles) {
       {"an index outside the mesh changes nothing", 1, 7, {0}, {0}, {{0, 1, 2}, {1, 3, 4}, {2, 3, 4}}, 5},
   };
   for (const pair_case& c : cases) {
-    mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}},
-                             {{0, 1, 2}, {1, 3, 4}, {2, 3, 4}});
+    mesh_record* m =
+        ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {{0, 1, 2}, {1, 3, 4}, {2, 3, 4}});
     for (int32_t v : c.sel_before) add_to_selected(v, 0);
     meld_vertex_pair(m, c.keep, c.gone);
     EXPECT_EQ(m->num_vertices, c.vertices_after) << c.why;
@@ -109,8 +107,8 @@ TEST(MeshMeld, VertexPairMovesRecordsWithTheirMarks) {
 // ---- meld selected ----
 
 TEST(MeshMeld, MeldSelectedLeavesEntryZeroAtTheMean) {
-  mesh_record* m = ed_mesh({{0, 0, 0}, {3, 0, 0}, {0, 3, 0}, {9, 9, 9}}, {{0, 1, 3}, {1, 2, 3}, {0, 1, 2}},
-                           {0, 1, 2});
+  mesh_record* m =
+      ed_mesh({{0, 0, 0}, {3, 0, 0}, {0, 3, 0}, {9, 9, 9}}, {{0, 1, 3}, {1, 2, 3}, {0, 1, 2}}, {0, 1, 2});
   EXPECT_EQ(meld_selected(m), 1);
   ASSERT_EQ(m->num_vertices, 2);
   EXPECT_EQ(m->vertices[0].x, 1.0f);
@@ -159,23 +157,36 @@ TEST(MeshMeld, CoincidentMeldsJoinOnlyCloseVerticesThatShareNoTriangle) {
   // 0 (0,0,0), 1 (1,0,0), 2 (0,1,0) form a triangle; 3 and 4 lie on 0 but are corners
   // of one triangle (3,4,5); 5 (0,1,0.5) is 0.5 from 2; 6 stands alone.
   const coincident_case cases[] = {
-      {"tolerance 0: 3 joins 0, then 4 shares a triangle with 0 and stays", 0.0f, false, {}, 6,
-       {{0, 1, 2}, {0, 3, 4}}, {}},
+      {"tolerance 0: 3 joins 0, then 4 shares a triangle with 0 and stays",
+       0.0f,
+       false,
+       {},
+       6,
+       {{0, 1, 2}, {0, 3, 4}},
+       {}},
       {"tolerance 0.5 also joins 5 into 2", 0.5f, false, {}, 5, {{0, 1, 2}, {0, 3, 2}}, {}},
-      {"a selected gone vertex hands the selection to its keeper", 0.0f, false, {3, 1}, 6,
-       {{0, 1, 2}, {0, 3, 4}}, {1, 0}},
-      {"only the selection: 4 takes 0 and its index drops; 3 shares with it", 0.0f, true, {4}, 6,
-       {{3, 0, 1}, {2, 3, 4}}, {3}},
+      {"a selected gone vertex hands the selection to its keeper",
+       0.0f,
+       false,
+       {3, 1},
+       6,
+       {{0, 1, 2}, {0, 3, 4}},
+       {1, 0}},
+      {"only the selection: 4 takes 0 and its index drops; 3 shares with it",
+       0.0f,
+       true,
+       {4},
+       6,
+       {{3, 0, 1}, {2, 3, 4}},
+       {3}},
       {"only the selection, nothing selected", 0.0f, true, {}, 7, {{0, 1, 2}, {3, 4, 5}}, {}},
   };
   for (const coincident_case& c : cases) {
     mesh_record* m = ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0.5f}, {5, 5, 5}},
                              {{0, 1, 2}, {3, 4, 5}});
     for (int32_t v : c.sel_before) add_to_selected(v, 0);
-    if (c.selected_only)
-      EXPECT_EQ(meld_selected_coincident_vertices(m, c.eps, nullptr), 1);
-    else
-      EXPECT_EQ(meld_all_coincident_vertices(m, c.eps, nullptr), 1);
+    if (c.selected_only) EXPECT_EQ(meld_selected_coincident_vertices(m, c.eps, nullptr), 1);
+    else EXPECT_EQ(meld_all_coincident_vertices(m, c.eps, nullptr), 1);
     EXPECT_EQ(m->num_vertices, c.vertices_after) << c.why;
     EXPECT_EQ(mesh_tris(m), c.tris_after) << c.why;
     EXPECT_EQ(ed_selection(), c.sel_after) << c.why;
@@ -230,9 +241,9 @@ struct random_case {
 };
 
 const random_case random_cases[] = {
-    {40, 20, 10, 3, 1.0f, 0.0f},   {60, 40, 30, 4, 1.0f, 0.0f},  {50, 30, 20, 6, 0.5f, 0.6f},
-    {80, 60, 40, 5, 0.25f, 0.3f},  {30, 50, 30, 2, 1.0f, 0.0f},  {70, 10, 5, 8, 0.1f, 0.15f},
-    {60, 80, 60, 3, 2.0f, 2.5f},   {50, 0, 25, 3, 1.0f, 0.0f},
+    {40, 20, 10, 3, 1.0f, 0.0f},  {60, 40, 30, 4, 1.0f, 0.0f}, {50, 30, 20, 6, 0.5f, 0.6f},
+    {80, 60, 40, 5, 0.25f, 0.3f}, {30, 50, 30, 2, 1.0f, 0.0f}, {70, 10, 5, 8, 0.1f, 0.15f},
+    {60, 80, 60, 3, 2.0f, 2.5f},  {50, 0, 25, 3, 1.0f, 0.0f},
 };
 
 template <typename Batch, typename Ref>
@@ -268,9 +279,8 @@ TEST(MeshMeldReference, MeldAllCoincidentMatchesThePlainLoop) {
 }
 
 TEST(MeshMeldReference, MeldSelectedCoincidentMatchesThePlainLoop) {
-  compare_on_random_meshes(
-      [](mesh_record* m, float e) { meld_selected_coincident_vertices(m, e, nullptr); },
-      [](mesh_record* m, float e) { ref_meld_selected_coincident(m, e, false); }, 3);
+  compare_on_random_meshes([](mesh_record* m, float e) { meld_selected_coincident_vertices(m, e, nullptr); },
+                           [](mesh_record* m, float e) { ref_meld_selected_coincident(m, e, false); }, 3);
 }
 
 TEST(MeshMeldReference, StoppedMeldsMatchThePlainLoopStoppedAtTheSamePoll) {

@@ -115,16 +115,12 @@ TEST(MeshTransforms, ScalingAboutTheSelectionCentroidOrTheOrigin) {
   };
   for (const row& r : rows) {
     mesh_record* m = three_points({0, 1});
-    if (r.all)
-      scale_all(m, r.view, r.fu, r.fw, r.uniform);
-    else
-      scale_selected(m, r.view, r.fu, r.fw, r.uniform);
+    if (r.all) scale_all(m, r.view, r.fu, r.fw, r.uniform);
+    else scale_selected(m, r.view, r.fu, r.fw, r.uniform);
     EXPECT_FLOAT_EQ(m->vertices[1].x, r.p1.x) << r.why;
     EXPECT_FLOAT_EQ(m->vertices[1].y, r.p1.y) << r.why;
     EXPECT_FLOAT_EQ(m->vertices[1].z, r.p1.z) << r.why;
-    if (!r.all) {
-      EXPECT_EQ(m->vertices[2].x, -7.0f) << r.why;
-    }
+    if (!r.all) { EXPECT_EQ(m->vertices[2].x, -7.0f) << r.why; }
     delete_mesh(m);
   }
   // Two steps with fu 2 and 0.5 give u back.
@@ -139,9 +135,9 @@ TEST(MeshSnap, HalvesRoundUpwardAlsoBelowZero) {
   struct row {
     float c, step, want;
   } rows[] = {
-      {14.9f, 10, 10},  {15, 10, 20},   {25, 10, 30},     {-15, 10, -10},  {-15.1f, 10, -20},
-      {-14.9f, 10, -10}, {-5, 10, 0},    {0, 10, 0},       {3.3f, 1, 3},    {-0.5f, 1, 0},
-      {-2.5f, 1, -2},   {1.25f, 0.5f, 1.5f}, {49, 50, 50}, {-75, 50, -50},  {7, 2.5f, 7.5f},
+      {14.9f, 10, 10},   {15, 10, 20},        {25, 10, 30}, {-15, 10, -10}, {-15.1f, 10, -20},
+      {-14.9f, 10, -10}, {-5, 10, 0},         {0, 10, 0},   {3.3f, 1, 3},   {-0.5f, 1, 0},
+      {-2.5f, 1, -2},    {1.25f, 0.5f, 1.5f}, {49, 50, 50}, {-75, 50, -50}, {7, 2.5f, 7.5f},
   };
   for (const row& r : rows) EXPECT_EQ(nearest_snap(r.c, r.step), r.want) << r.c << " step " << r.step;
 }

@@ -25,8 +25,7 @@ struct Pos {
 
 // A mesh of the given capacities holding the positions and triangles (orient as given).
 inline mesh_record* fixture_mesh(const std::vector<Pos>& vs, const Tris& ts, int32_t orient = 1,
-                                 int32_t cap_v = 1000, int32_t cap_t = 1000,
-                                 int32_t cap_e = 2000) {
+                                 int32_t cap_v = 1000, int32_t cap_t = 1000, int32_t cap_e = 2000) {
   mesh_record* m = new_mesh(cap_v, cap_t, cap_e, Initial_v, Initial_r, Initial_scale);
   for (const Pos& p : vs) new_vertex(m, p.x, p.y, p.z, 0);
   for (const Tri& t : ts) new_triangle(m, t[0], t[1], t[2], orient);
@@ -34,9 +33,7 @@ inline mesh_record* fixture_mesh(const std::vector<Pos>& vs, const Tris& ts, int
 }
 
 // Positions compare as floats (-0 equals +0).
-inline bool operator==(const Pos& a, const Pos& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+inline bool operator==(const Pos& a, const Pos& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 inline std::ostream& operator<<(std::ostream& o, const Pos& p) {
   return o << "(" << p.x << "," << p.y << "," << p.z << ")";
 }
@@ -65,9 +62,7 @@ inline mesh_record* ed_mesh(std::initializer_list<Pos> pts, std::initializer_lis
   return m;
 }
 
-inline std::vector<int32_t> ed_selection() {
-  return std::vector<int32_t>(unusual, unusual + num_selected);
-}
+inline std::vector<int32_t> ed_selection() { return std::vector<int32_t>(unusual, unusual + num_selected); }
 
 inline std::vector<int32_t> mesh_orients(const mesh_record* m) {
   std::vector<int32_t> out;
@@ -119,8 +114,8 @@ inline void ed_expect_same_mesh(const mesh_record* a, const mesh_record* b) {
 // each axis, so that many coincide), mostly in strips so that edges are shared, with
 // some repeats (either winding), degenerate triangles, random windings, orientations
 // and marks; then nsel random vertices selected in that order.
-inline mesh_record* random_mesh(std::mt19937& rng, int32_t nv, int32_t nt, int32_t nsel = 0,
-                                int lattice = 50, float spacing = 1.0f) {
+inline mesh_record* random_mesh(std::mt19937& rng, int32_t nv, int32_t nt, int32_t nsel = 0, int lattice = 50,
+                                float spacing = 1.0f) {
   auto pick = [&](int32_t n) { return (int32_t)(rng() % (uint32_t)n); };
   mesh_record* m = new_mesh(std::max(5000, nv + 8), std::max(5000, nt + 8), std::max(8000, 2 * nt + 8),
                             Initial_v, Initial_r, Initial_scale);

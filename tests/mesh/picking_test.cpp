@@ -52,13 +52,13 @@ TEST(MeshPicking, PickingDiscIsOffByOnePixelAndStrict) {
     int hit;
   } rows[] = {
       // distance squared from (1, 1): 0, 2, 9, 9 hit; 18, 10, 10 miss (strict)
-      {1, 1, 1, 1},  {0, 0, 1, 1},  {4, 1, 1, 1},  {-2, 1, 1, 1},
-      {-2, -2, 1, 0}, {2, 4, 1, 0}, {4, 2, 2, 0}, {4, 4, 3, 0}, {3, 3, 2, 1},
-      {1, 1, 4, 0},  {51, 51, 2, 1}, {51, 51, 3, 1},
+      {1, 1, 1, 1}, {0, 0, 1, 1}, {4, 1, 1, 1}, {-2, 1, 1, 1}, {-2, -2, 1, 0}, {2, 4, 1, 0},
+      {4, 2, 2, 0}, {4, 4, 3, 0}, {3, 3, 2, 1}, {1, 1, 4, 0},  {51, 51, 2, 1}, {51, 51, 3, 1},
   };
   for (const row& r : rows) {
     int32_t v = r.dx > 20 ? 1 : 0;
-    EXPECT_EQ(mouse_in_this_vertex_p(ananow, r.view, v, r.dx, r.dy), r.hit) << r.dx << "," << r.dy << " view " << r.view;
+    EXPECT_EQ(mouse_in_this_vertex_p(ananow, r.view, v, r.dx, r.dy), r.hit)
+        << r.dx << "," << r.dy << " view " << r.view;
   }
   // lowest index first, -1 when none
   CurrentMesh two(ed_mesh({{9, 9, 9}, {0, 0, 0}, {0, 0, 0}}, {}, {}));
@@ -83,8 +83,9 @@ TEST(MeshPicking, ToggleUnselectAndDeleteUnderThePointer) {
 }
 
 TEST(MeshPicking, DeleteRemovesTheVertexItsTrianglesAndRenumbersTheSelection) {
-  std::initializer_list<Pos> pts = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0},
-                                         {7, 0, 0}, {8, 0, 0}, {100, 100, 0}, {10, 0, 0}, {11, 0, 0}, {12, 0, 0}};
+  std::initializer_list<Pos> pts = {{0, 0, 0},  {1, 0, 0},  {2, 0, 0}, {3, 0, 0}, {4, 0, 0},
+                                    {5, 0, 0},  {6, 0, 0},  {7, 0, 0}, {8, 0, 0}, {100, 100, 0},
+                                    {10, 0, 0}, {11, 0, 0}, {12, 0, 0}};
   CurrentMesh cm(ed_mesh(pts, {{9, 1, 2}, {3, 9, 4}, {5, 6, 9}, {10, 11, 12}}, {5, 9, 12}));
   mouse_delete(ananow, 1, 101, 101);
   EXPECT_EQ(ananow->num_vertices, 12);
@@ -101,11 +102,11 @@ TEST(MeshPicking, NearestEdgeTakesTheEarliestAmongEqualsAndInsertSplitsIt) {
     int view, dx, dy;
     int32_t a, b;
   } rows[] = {
-      {1, 5, -3, 0, 1},    // below the bottom side
-      {1, 13, 5, 1, 2},    // right of the right side
-      {1, 5, 5, 2, 0},     // on the shared diagonal: triangle 0 runs it 2-0 first
-      {1, -50, -50, 0, 1}, // nearest corner 0: the first edge that has it wins
-      {3, 10, 3, 1, 2},    // view 3: (x, z)
+      {1, 5, -3, 0, 1},     // below the bottom side
+      {1, 13, 5, 1, 2},     // right of the right side
+      {1, 5, 5, 2, 0},      // on the shared diagonal: triangle 0 runs it 2-0 first
+      {1, -50, -50, 0, 1},  // nearest corner 0: the first edge that has it wins
+      {3, 10, 3, 1, 2},     // view 3: (x, z)
   };
   for (const row& r : rows) {
     int32_t a = -9, b = -9;

@@ -16,8 +16,7 @@ inline int plain_make_edge_list(mesh_record* m) {
       int32_t found = -1;
       for (int32_t e = 0; e < m->num_edges && found < 0; e++) {
         const mesh_edge& g = m->edges[e];
-        if ((g.end0 == side[0] && g.end1 == side[1]) || (g.end0 == side[1] && g.end1 == side[0]))
-          found = e;
+        if ((g.end0 == side[0] && g.end1 == side[1]) || (g.end0 == side[1] && g.end1 == side[0])) found = e;
       }
       if (found >= 0) {
         if (m->edges[found].tri1 != -1) result = 0;

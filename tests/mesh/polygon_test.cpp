@@ -67,13 +67,13 @@ TEST(PolygonCycles, SegmentAndInsideTests) {
     float s[8];
     int meet;
   } segs[] = {
-      {{0, 0, 10, 10, 0, 10, 10, 0}, 1},   // crossing
-      {{0, 0, 10, 0, 10, 0, 10, 10}, 1},   // touching at an end
-      {{0, 0, 10, 0, 5, 0, 20, 0}, 1},     // on one line, overlapping
-      {{0, 0, 10, 0, 11, 0, 20, 0}, 0},    // on one line, apart
-      {{0, 0, 10, 0, 0, 1, 10, 1}, 0},     // parallel
-      {{0, 0, 10, 0, 5, 1, 5, 10}, 0},     // would cross beyond the end
-      {{0, 0, 10, 10, 5, 5, 9, 1}, 1},     // T: an end on the other
+      {{0, 0, 10, 10, 0, 10, 10, 0}, 1},  // crossing
+      {{0, 0, 10, 0, 10, 0, 10, 10}, 1},  // touching at an end
+      {{0, 0, 10, 0, 5, 0, 20, 0}, 1},    // on one line, overlapping
+      {{0, 0, 10, 0, 11, 0, 20, 0}, 0},   // on one line, apart
+      {{0, 0, 10, 0, 0, 1, 10, 1}, 0},    // parallel
+      {{0, 0, 10, 0, 5, 1, 5, 10}, 0},    // would cross beyond the end
+      {{0, 0, 10, 10, 5, 5, 9, 1}, 1},    // T: an end on the other
   };
   for (const Seg& c : segs)
     EXPECT_EQ(SegSegIntersect(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7]), c.meet)
@@ -122,25 +122,63 @@ TEST(PolygonCycles, ClickRules) {
        "111",
        {{}}},
       {"a hole starts inside the closed outline, not outside",
-       {{'L', -50, -50}, {'L', 50, -50}, {'L', 50, 50}, {'L', -50, 50}, {'R', 0, 0},
-        {'L', 80, 0}, {'L', 0, 0}, {'L', 10, 0}, {'L', 60, 10}, {'L', 0, 10}},
-       "11111" "0110" "1",
+       {{'L', -50, -50},
+        {'L', 50, -50},
+        {'L', 50, 50},
+        {'L', -50, 50},
+        {'R', 0, 0},
+        {'L', 80, 0},
+        {'L', 0, 0},
+        {'L', 10, 0},
+        {'L', 60, 10},
+        {'L', 0, 10}},
+       "11111"
+       "0110"
+       "1",
        {{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}, {{0, 0}, {10, 0}, {0, 10}}}},
       {"a hole point outside the outline is refused",
-       {{'L', -50, -50}, {'L', 50, -50}, {'L', 50, 50}, {'L', -50, 50}, {'R', 0, 0},
-        {'L', 0, 0}, {'L', 0, 70}, {'L', 10, 0}},
-       "11111" "101",
+       {{'L', -50, -50},
+        {'L', 50, -50},
+        {'L', 50, 50},
+        {'L', -50, 50},
+        {'R', 0, 0},
+        {'L', 0, 0},
+        {'L', 0, 70},
+        {'L', 10, 0}},
+       "11111"
+       "101",
        {{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}, {{0, 0}, {10, 0}}}},
       {"after a closed hole, a click inside it ends, outside starts the next hole",
-       {{'L', -50, -50}, {'L', 50, -50}, {'L', 50, 50}, {'L', -50, 50}, {'R', 0, 0},
-        {'L', 0, 0}, {'L', 20, 0}, {'L', 0, 20}, {'R', 0, 0}, {'L', 5, 5}, {'L', -20, -20},
+       {{'L', -50, -50},
+        {'L', 50, -50},
+        {'L', 50, 50},
+        {'L', -50, 50},
+        {'R', 0, 0},
+        {'L', 0, 0},
+        {'L', 20, 0},
+        {'L', 0, 20},
+        {'R', 0, 0},
+        {'L', 5, 5},
+        {'L', -20, -20},
         {'L', 1, 1}},
-       "11111" "1111" "01" "0",
+       "11111"
+       "1111"
+       "01"
+       "0",
        {{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}, {{0, 20}, {20, 0}, {0, 0}}, {{-20, -20}}}},
       {"a right click on a hole of two points makes the outline current again",
-       {{'L', -50, -50}, {'L', 50, -50}, {'L', 50, 50}, {'L', -50, 50}, {'R', 0, 0},
-        {'L', 0, 0}, {'L', 20, 0}, {'R', 0, 0}, {'L', 30, 30}},
-       "11111" "111" "1",
+       {{'L', -50, -50},
+        {'L', 50, -50},
+        {'L', 50, 50},
+        {'L', -50, 50},
+        {'R', 0, 0},
+        {'L', 0, 0},
+        {'L', 20, 0},
+        {'R', 0, 0},
+        {'L', 30, 30}},
+       "11111"
+       "111"
+       "1",
        {{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}, {{30, 30}}}},
   };
   for (const Case& c : cases) {
@@ -246,7 +284,10 @@ TEST(PolygonResults, TriangulateCounts) {
       {"triangle", {{{0, 0}, {40, 0}, {0, 40}}}, 3, 1},
       {"square", {square_cw_screen}, 4, 2},
       {"square with a square hole", {square_cw_screen, hole_square}, 8, 8},
-      {"square with two holes", {square_cw_screen, {{-40, -40}, {-30, -40}, {-40, -30}}, hole_square}, 11, 13},
+      {"square with two holes",
+       {square_cw_screen, {{-40, -40}, {-30, -40}, {-40, -30}}, hole_square},
+       11,
+       13},
   };
   for (const Case& c : cases) {
     Tool tool;
@@ -468,7 +509,7 @@ TEST(PolygonResults, LatheAndPipeRefuseWhatTheMeshCannotHold) {
       // a closed triangle on a mesh of 2 vertices and 2 triangles: the lathe needs room
       // beyond 2 + 36 vertices and 2 + 72 triangles, the pipe beyond 2 + 6 and 2 + 12
       {1, 39, 200, -1}, {1, 40, 200, 0}, {1, 200, 75, -2}, {1, 200, 76, 0},
-      {0, 9, 200, -1}, {0, 10, 200, 0}, {0, 200, 15, -2}, {0, 200, 16, 0},
+      {0, 9, 200, -1},  {0, 10, 200, 0}, {0, 200, 15, -2}, {0, 200, 16, 0},
   };
   for (const Case& c : cases) {
     Tool tool;

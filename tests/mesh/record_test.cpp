@@ -30,9 +30,7 @@ std::string fatal_message(const std::function<void()>& f) {
   FatalHooks hooks;
   try {
     f();
-  } catch (const FatalHit& e) {
-    return e.what();
-  }
+  } catch (const FatalHit& e) { return e.what(); }
   return "";
 }
 }  // namespace
@@ -200,16 +198,16 @@ TEST(MeshRecord, DivideSharesTheMidpointOfASharedEdge) {
   EXPECT_EQ(m->num_vertices, 9);
   EXPECT_EQ(m->num_triangles, 8);
   // triangle 1 reaches 2-1 (midpoint 5, made by triangle 0) first, then 1-3 and 3-2
-  EXPECT_EQ(mesh_tris(m), (Tris{{4, 5, 6}, {5, 7, 8}, {0, 4, 6}, {4, 1, 5}, {5, 2, 6},
-                                {2, 5, 8}, {5, 1, 7}, {7, 3, 8}}));
+  EXPECT_EQ(mesh_tris(m),
+            (Tris{{4, 5, 6}, {5, 7, 8}, {0, 4, 6}, {4, 1, 5}, {5, 2, 6}, {2, 5, 8}, {5, 1, 7}, {7, 3, 8}}));
 }
 
 TEST(MeshRecord, DivideRefusesWhatDoesNotFit) {
   // one triangle: V 3, E 3, T 1; the table needs 3T + 2E = 9 entries
   struct Case {
     int32_t cap_v, cap_t, cap_e, result;
-  } cases[] = {{8, 6, 11, 0}, {8, 6, 10, -3}, {7, 6, 11, -2}, {8, 5, 11, -1}, {8, 6, 3, -3},
-               {7, 5, 10, -3}, {7, 5, 11, -2}};
+  } cases[] = {{8, 6, 11, 0}, {8, 6, 10, -3}, {7, 6, 11, -2}, {8, 5, 11, -1},
+               {8, 6, 3, -3}, {7, 5, 10, -3}, {7, 5, 11, -2}};
   for (const Case& c : cases) {
     MeshPtr m(fixture_mesh(fixture_points(3), {{0, 1, 2}}, 1, c.cap_v, c.cap_t, c.cap_e));
     EXPECT_EQ(divide_triangle_mesh(m), c.result) << c.cap_v << " " << c.cap_t << " " << c.cap_e;
@@ -279,11 +277,9 @@ TEST(MeshGeometry, DistancePointToSegment) {
   struct Case {
     float px, py, ax, ay, bx, by, d;
   } cases[] = {
-      {5, 5, 0, 0, 10, 0, 5},   {-3, 4, 0, 0, 10, 0, 5}, {13, 4, 0, 0, 10, 0, 5},
-      {3, 4, 0, 0, 0, 0, 5},    {0, 0, 0, 0, 10, 0, 0},  {10, 0, 0, 0, 10, 0, 0},
-      {1, 1, 0, 0, 2, 2, 0},
+      {5, 5, 0, 0, 10, 0, 5}, {-3, 4, 0, 0, 10, 0, 5}, {13, 4, 0, 0, 10, 0, 5}, {3, 4, 0, 0, 0, 0, 5},
+      {0, 0, 0, 0, 10, 0, 0}, {10, 0, 0, 0, 10, 0, 0}, {1, 1, 0, 0, 2, 2, 0},
   };
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(DistPointToSegment2d(c.px, c.py, c.ax, c.ay, c.bx, c.by), c.d)
-        << c.px << "," << c.py;
+    EXPECT_FLOAT_EQ(DistPointToSegment2d(c.px, c.py, c.ax, c.ay, c.bx, c.by), c.d) << c.px << "," << c.py;
 }

@@ -24,10 +24,8 @@ struct list {
 
 inline void add(list& l, int32_t index) {
   node* n = new node{nullptr, index};
-  if (l.last)
-    l.last->next = n;
-  else
-    l.first = n;
+  if (l.last) l.last->next = n;
+  else l.first = n;
   l.last = n;
   l.count++;
 }
@@ -54,16 +52,12 @@ inline void plain_remove_duplicates(mesh_record* m) {
   };
   for (int32_t i = 0; i < m->num_triangles; i++)
     for (int32_t j = i + 1; j < m->num_triangles;)
-      if (same(m->triangles[i], m->triangles[j]))
-        drop(m, j);
-      else
-        j++;
+      if (same(m->triangles[i], m->triangles[j])) drop(m, j);
+      else j++;
   for (int32_t i = 0; i < m->num_triangles;) {
     const mesh_triangle& t = m->triangles[i];
-    if (t.corner0 == t.corner1 || t.corner1 == t.corner2 || t.corner0 == t.corner2)
-      drop(m, i);
-    else
-      i++;
+    if (t.corner0 == t.corner1 || t.corner1 == t.corner2 || t.corner0 == t.corner2) drop(m, i);
+    else i++;
   }
 }
 
@@ -179,10 +173,8 @@ inline result progressive_mesh(mesh_record* m, bool quadratic_duplicates = true)
     }
     for (int32_t i = r; i + 1 < V; i++) m->vertices[i] = m->vertices[i + 1];
     m->num_vertices--;
-    if (quadratic_duplicates)
-      plain_remove_duplicates(m);
-    else
-      remove_duplicate_triangles(m);
+    if (quadratic_duplicates) plain_remove_duplicates(m);
+    else remove_duplicate_triangles(m);
   }
   for (int32_t i = 0; i < V; i++) {
     release(showgame[i]);

@@ -58,8 +58,7 @@ TEST(Reduce, OctahedronLosesVertexZeroAndTheTwoTrianglesOnItsEdge) {
   }
   EXPECT_EQ(2, c.compress[0]);
   EXPECT_EQ(1, ProgressiveMesh(m));
-  EXPECT_EQ((std::vector<Pos>{{-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}),
-            positions(m));
+  EXPECT_EQ((std::vector<Pos>{{-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}), positions(m));
   EXPECT_EQ((std::vector<Tri>{{1, 0, 3}, {0, 2, 3}, {2, 1, 3}, {0, 1, 4}, {2, 0, 4}, {1, 2, 4}}),
             mesh_tris(m));
 }
@@ -91,8 +90,9 @@ TEST(Reduce, LooseVerticesGoFirstLowestIndex) {
 TEST(Reduce, BoundaryVertexKeepsItsPlaceAndTheInteriorOneGoes) {
   // a flat hexagon fan: ring 0..5, centre 6; vertex 0's first neighbour entry is the centre
   const float h = std::sqrt(3.0f) / 2;
-  MeshPtr m(ed_mesh({{1, 0, 0}, {0.5f, h, 0}, {-0.5f, h, 0}, {-1, 0, 0}, {-0.5f, -h, 0}, {0.5f, -h, 0}, {0, 0, 0}},
-                    {{0, 6, 5}, {6, 0, 1}, {6, 1, 2}, {6, 2, 3}, {6, 3, 4}, {6, 4, 5}}));
+  MeshPtr m(
+      ed_mesh({{1, 0, 0}, {0.5f, h, 0}, {-0.5f, h, 0}, {-1, 0, 0}, {-0.5f, -h, 0}, {0.5f, -h, 0}, {0, 0, 0}},
+              {{0, 6, 5}, {6, 0, 1}, {6, 1, 2}, {6, 2, 3}, {6, 3, 4}, {6, 4, 5}}));
   costs c = costs_of(m);
   EXPECT_EQ(6, c.compress[0]);
   EXPECT_EQ(0, c.boundary[6]);

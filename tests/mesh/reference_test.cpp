@@ -43,8 +43,8 @@ void plain_connected(const mesh_record* m, int32_t v, int32_t* conn) {
 
 // Every walk of at most k edges from u along triangle sides, its length summed in float
 // from the start outward: per vertex the least length, and the fewest edges giving it.
-void plain_paths(const mesh_record* m, int32_t u, float len, int32_t edges, int32_t k,
-                 float* best, int32_t* count) {
+void plain_paths(const mesh_record* m, int32_t u, float len, int32_t edges, int32_t k, float* best,
+                 int32_t* count) {
   if (count[u] < 0 || len < best[u] || (len == best[u] && edges < count[u])) {
     best[u] = len;
     count[u] = edges;
@@ -69,19 +69,15 @@ void plain_remove_duplicates(mesh_record* m) {
   for (int32_t i = 0; i < m->num_triangles; i++) {
     int32_t j = i + 1;
     while (j < m->num_triangles) {
-      if (same_corners(m->triangles[i], m->triangles[j]))
-        delete_triangle(m, j);
-      else
-        j++;
+      if (same_corners(m->triangles[i], m->triangles[j])) delete_triangle(m, j);
+      else j++;
     }
   }
   int32_t i = 0;
   while (i < m->num_triangles) {
     const mesh_triangle& t = m->triangles[i];
-    if (t.corner0 == t.corner1 || t.corner1 == t.corner2 || t.corner2 == t.corner0)
-      delete_triangle(m, i);
-    else
-      i++;
+    if (t.corner0 == t.corner1 || t.corner1 == t.corner2 || t.corner2 == t.corner0) delete_triangle(m, i);
+    else i++;
   }
 }
 
@@ -222,7 +218,8 @@ mesh_record* fan_mesh(uint32_t seed, int32_t T) {
   new_triangle(m, 2, 3, 4, 0);
   for (int32_t k = 5; k < T + 5; k++) {
     int32_t a = 0, b = 1, c = k;
-    if (rng() % 10 == 0) a = (int32_t)(rng() % 5), b = (int32_t)(rng() % 5), c = (int32_t)(rng() % (uint32_t)k);
+    if (rng() % 10 == 0)
+      a = (int32_t)(rng() % 5), b = (int32_t)(rng() % 5), c = (int32_t)(rng() % (uint32_t)k);
     if (rng() % 2) std::swap(a, b);
     new_triangle(m, a, b, c, 0);
   }
@@ -240,9 +237,8 @@ TEST(PlainReference, OrientationOnLoad) {
       MeshPtr src(shape == 0 ? random_mesh(seed, 60, 300) : fan_mesh(seed, 300));
       std::string text = "vertices:\n";
       for (int32_t i = 0; i < src->num_vertices; i++)
-        text += std::to_string((int)src->vertices[i].x) + " " +
-                std::to_string((int)-src->vertices[i].y) + " " +
-                std::to_string((int)src->vertices[i].z) + "\n";
+        text += std::to_string((int)src->vertices[i].x) + " " + std::to_string((int)-src->vertices[i].y) +
+                " " + std::to_string((int)src->vertices[i].z) + "\n";
       text += "triangles:\n";
       for (int32_t i = 0; i < src->num_triangles; i++) {
         const mesh_triangle& t = src->triangles[i];
@@ -288,8 +284,7 @@ TEST(PlainReference, RawCornerSharing) {
     for (size_t line = 0; line < nums.size() / 9; line++) {
       int32_t c[3];
       for (int k = 0; k < 3; k++) {
-        float x = nums[line * 9 + 3 * k], y = -nums[line * 9 + 3 * k + 1],
-              z = nums[line * 9 + 3 * k + 2];
+        float x = nums[line * 9 + 3 * k], y = -nums[line * 9 + 3 * k + 1], z = nums[line * 9 + 3 * k + 2];
         c[k] = -1;
         for (int32_t v = base; v < b->num_vertices && c[k] < 0; v++)
           if (b->vertices[v].x == x && b->vertices[v].y == y && b->vertices[v].z == z) c[k] = v;
@@ -336,8 +331,7 @@ TEST(PlainReference, EdgeDistancesAreShortestPathsOfAtMostMaxnedgeMinusOneEdges)
       if (limit > 0) plain_paths(m, s, 0.0f, 0, limit - 1, cd.data(), cn.data());
       EXPECT_EQ(std::vector<float>(connection_dist, connection_dist + V), cd)
           << "seed " << seed << " limit " << limit;
-      EXPECT_EQ(std::vector<int32_t>(connected, connected + V), cn)
-          << "seed " << seed << " limit " << limit;
+      EXPECT_EQ(std::vector<int32_t>(connected, connected + V), cn) << "seed " << seed << " limit " << limit;
       free_connected_distances();
     }
   }
@@ -373,8 +367,7 @@ TEST(PlainReference, WalksAndComponents) {
     plain_connected(m, v, piece.data());
     std::vector<int32_t> expect = start;
     for (int32_t u = 0; u < n; u++)
-      if (piece[u] == 1 && std::find(expect.begin(), expect.end(), u) == expect.end())
-        expect.push_back(u);
+      if (piece[u] == 1 && std::find(expect.begin(), expect.end(), u) == expect.end()) expect.push_back(u);
     ASSERT_EQ(select_connected_component(ananow, v), 0);
     EXPECT_EQ(std::vector<int32_t>(unusual, unusual + num_selected), expect) << seed;
     int32_t w = (v + 1) % n;

@@ -34,19 +34,17 @@ inline int64_t gen_area2(const std::vector<int64_t>& c) {
   return s;
 }
 
-inline bool gen_on_segment(int64_t px, int64_t py, int64_t ax, int64_t ay, int64_t bx,
-                           int64_t by) {
-  return gen_cross(ax, ay, bx, by, px, py) == 0 && std::min(ax, bx) <= px &&
-         px <= std::max(ax, bx) && std::min(ay, by) <= py && py <= std::max(ay, by);
+inline bool gen_on_segment(int64_t px, int64_t py, int64_t ax, int64_t ay, int64_t bx, int64_t by) {
+  return gen_cross(ax, ay, bx, by, px, py) == 0 && std::min(ax, bx) <= px && px <= std::max(ax, bx) &&
+         std::min(ay, by) <= py && py <= std::max(ay, by);
 }
 
 // Closed segments ab and cd share a point.
-inline bool gen_segments_meet(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx,
-                              int64_t cy, int64_t dx, int64_t dy) {
+inline bool gen_segments_meet(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy,
+                              int64_t dx, int64_t dy) {
   int64_t d1 = gen_cross(cx, cy, dx, dy, ax, ay), d2 = gen_cross(cx, cy, dx, dy, bx, by);
   int64_t d3 = gen_cross(ax, ay, bx, by, cx, cy), d4 = gen_cross(ax, ay, bx, by, dx, dy);
-  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
-    return true;
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
   return gen_on_segment(ax, ay, cx, cy, dx, dy) || gen_on_segment(bx, by, cx, cy, dx, dy) ||
          gen_on_segment(cx, cy, ax, ay, bx, by) || gen_on_segment(dx, dy, ax, ay, bx, by);
 }
@@ -98,8 +96,7 @@ inline bool gen_valid(const gen_polygon& p) {
       int64_t sx = f_after ? e.bx : e.ax, sy = f_after ? e.by : e.ay;
       int64_t ox = f_after ? e.ax : e.bx, oy = f_after ? e.ay : e.by;
       int64_t qx = f_after ? f.bx : f.ax, qy = f_after ? f.by : f.ay;
-      if (gen_cross(sx, sy, ox, oy, qx, qy) == 0 &&
-          (ox - sx) * (qx - sx) + (oy - sy) * (qy - sy) > 0)
+      if (gen_cross(sx, sy, ox, oy, qx, qy) == 0 && (ox - sx) * (qx - sx) + (oy - sy) * (qy - sy) > 0)
         return false;
     }
   const auto& out = p.cycles[0];
@@ -123,15 +120,14 @@ inline bool gen_hole_fits(const gen_polygon& p, const std::vector<int64_t>& c) {
     for (size_t i = 0; i < n; i++)
       for (size_t j = 0; j < m; j++) {
         size_t i1 = (i + 1) % n, j1 = (j + 1) % m;
-        if (gen_segments_meet(c[2 * i], c[2 * i + 1], c[2 * i1], c[2 * i1 + 1], d[2 * j],
-                              d[2 * j + 1], d[2 * j1], d[2 * j1 + 1]))
+        if (gen_segments_meet(c[2 * i], c[2 * i + 1], c[2 * i1], c[2 * i1 + 1], d[2 * j], d[2 * j + 1],
+                              d[2 * j1], d[2 * j1 + 1]))
           return false;
       }
   }
   if (!gen_inside(p.cycles[0], c[0], c[1])) return false;
   for (size_t k = 1; k < p.cycles.size(); k++)
-    if (gen_inside(p.cycles[k], c[0], c[1]) || gen_inside(c, p.cycles[k][0], p.cycles[k][1]))
-      return false;
+    if (gen_inside(p.cycles[k], c[0], c[1]) || gen_inside(c, p.cycles[k][0], p.cycles[k][1])) return false;
   return true;
 }
 
@@ -153,8 +149,8 @@ inline void gen_rotate(std::mt19937& rng, std::vector<int64_t>& c) {
 }
 
 // Star-shaped about (cx, cy): distinct angles, radii in [rmin, rmax], snapped to grid g.
-inline std::vector<int64_t> gen_star(std::mt19937& rng, int n, double cx, double cy, double rmin,
-                                     double rmax, int64_t g) {
+inline std::vector<int64_t> gen_star(std::mt19937& rng, int n, double cx, double cy, double rmin, double rmax,
+                                     int64_t g) {
   std::uniform_real_distribution<double> ua(0.0, 2 * M_PI), ur(rmin, rmax);
   std::vector<double> ang(n);
   for (double& a : ang) a = ua(rng);
@@ -266,7 +262,8 @@ inline std::vector<int64_t> gen_comb(std::mt19937& rng, int teeth, int64_t w) {
   for (int k = 0; k < teeth; k++) c.insert(c.end(), {2 * k * w, 0, 2 * k * w + w, -ut(rng) * w});
   int64_t xe = 2 * teeth * w;
   c.insert(c.end(), {xe, 0, xe, w / 3, xe, 2 * w / 3});
-  for (int k = teeth - 1; k >= 0; k--) c.insert(c.end(), {2 * k * w + 2 * w, w, 2 * k * w + w, w + ut(rng) * w});
+  for (int k = teeth - 1; k >= 0; k--)
+    c.insert(c.end(), {2 * k * w + 2 * w, w, 2 * k * w + w, w + ut(rng) * w});
   c.insert(c.end(), {0, w, 0, 2 * w / 3, 0, w / 3});
   return c;
 }
@@ -305,8 +302,7 @@ inline void gen_add_holes(std::mt19937& rng, gen_polygon& p, int holes, int budg
       case 1:  // a flat triangle
         c = {cx - r, cy, cx + r, cy, cx, cy + r};
         break;
-      default:
-        c = gen_star(rng, k, (double)cx, (double)cy, 0.4 * r, (double)r + 1, 1);
+      default: c = gen_star(rng, k, (double)cx, (double)cy, 0.4 * r, (double)r + 1, 1);
     }
     if (c.size() < 6 || (int)(c.size() / 2) > budget) continue;
     gen_orient(c, false);
@@ -329,18 +325,12 @@ inline gen_polygon gen_make(std::mt19937& rng, gen_kind kind, int points, int ho
       case GEN_STAR:  // in the drawing area's range while the points fit there
         c = gen_star(rng, points, 0, 0, 30, std::max(280.0, 6.0 * points), 1);
         break;
-      case GEN_TWO_OPT:
-        c = gen_two_opt(rng, points, 20000);
-        break;
+      case GEN_TWO_OPT: c = gen_two_opt(rng, points, 20000); break;
       case GEN_GRID_STAR:
         c = gen_grid_star(rng, points, 20, std::max<int64_t>(280, 40 * (int64_t)std::sqrt(points)));
         break;
-      case GEN_ORTHO:
-        c = gen_ortho(rng, std::max(2, points / 2), 12, 20);
-        break;
-      case GEN_COMB:
-        c = gen_comb(rng, std::max(1, points / 9), 10);
-        break;
+      case GEN_ORTHO: c = gen_ortho(rng, std::max(2, points / 2), 12, 20); break;
+      case GEN_COMB: c = gen_comb(rng, std::max(1, points / 9), 10); break;
     }
     if (c.size() < 6 || c.size() / 2 > 499) continue;
     gen_orient(c, true);
@@ -377,8 +367,8 @@ inline std::string gen_check(const gen_polygon& p, const int32_t* tri, int32_t n
       if (v[k] < 0 || v[k] >= n) return "corner out of range in triangle " + std::to_string(t);
     if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2])
       return "repeated corner in triangle " + std::to_string(t);
-    int64_t cr = gen_cross(xy[2 * v[0]], xy[2 * v[0] + 1], xy[2 * v[1]], xy[2 * v[1] + 1],
-                           xy[2 * v[2]], xy[2 * v[2] + 1]);
+    int64_t cr = gen_cross(xy[2 * v[0]], xy[2 * v[0] + 1], xy[2 * v[1]], xy[2 * v[1] + 1], xy[2 * v[2]],
+                           xy[2 * v[2] + 1]);
     if (cr <= 0) return "triangle " + std::to_string(t) + " not wound like the outline";
     sum += cr;
     for (int k = 0; k < 3; k++) used[{v[k], v[(k + 1) % 3]}]++;

@@ -36,12 +36,10 @@ TEST(Seidel, SmallDrawings) {
   const Case cases[] = {
       {"triangle", poly({{0, 0, 10, 0, 0, 10}}), 1},
       {"square", poly({{0, 0, 10, 0, 10, 10, 0, 10}}), 2},
-      {"square with square hole",
-       poly({{-20, -20, 20, -20, 20, 20, -20, 20}, {-5, -5, -5, 5, 5, 5, 5, -5}}), 8},
-      {"collinear run on every side",
-       poly({{0, 0, 5, 0, 10, 0, 10, 5, 10, 10, 5, 10, 0, 10, 0, 5}}), 6},
-      {"zigzag with shared y values",
-       poly({{0, 0, 4, 0, 4, 4, 8, 0, 12, 0, 12, 8, 8, 4, 4, 8, 0, 8}}), 7},
+      {"square with square hole", poly({{-20, -20, 20, -20, 20, 20, -20, 20}, {-5, -5, -5, 5, 5, 5, 5, -5}}),
+       8},
+      {"collinear run on every side", poly({{0, 0, 5, 0, 10, 0, 10, 5, 10, 10, 5, 10, 0, 10, 0, 5}}), 6},
+      {"zigzag with shared y values", poly({{0, 0, 4, 0, 4, 4, 8, 0, 12, 0, 12, 8, 8, 4, 4, 8, 0, 8}}), 7},
       {"hole touching the outline's y lines",
        poly({{0, 0, 30, 0, 30, 30, 0, 30}, {10, 1, 10, 29, 20, 29, 20, 1}}), 8},
       {"two triangular holes side by side",
@@ -88,9 +86,8 @@ TEST(Seidel, RandomizedStress) {
     int count, min_points, max_points, max_holes;
   };
   const Kind kinds[] = {
-      {GEN_STAR, 900, 3, 120, 12},       {GEN_STAR, 60, 300, 499, 40},
-      {GEN_TWO_OPT, 500, 4, 40, 6},      {GEN_GRID_STAR, 700, 3, 120, 10},
-      {GEN_ORTHO, 500, 4, 160, 10},      {GEN_COMB, 400, 9, 200, 8},
+      {GEN_STAR, 900, 3, 120, 12},       {GEN_STAR, 60, 300, 499, 40}, {GEN_TWO_OPT, 500, 4, 40, 6},
+      {GEN_GRID_STAR, 700, 3, 120, 10},  {GEN_ORTHO, 500, 4, 160, 10}, {GEN_COMB, 400, 9, 200, 8},
       {GEN_GRID_STAR, 40, 300, 499, 60},
   };
   int runs = 0, failures = 0, retries = 0, holes = 0, max_points = 0;
@@ -145,13 +142,13 @@ TEST(Seidel, RefusedInput) {
 // They give -1 (or a triangulation that is exact), never a crash or a bad index.
 TEST(Seidel, BadDrawingsAreRefusedSafely) {
   const gen_polygon cases[] = {
-      poly({{0, 0, 10, 10, 10, 0, 0, 10}}),                                   // bow tie
-      poly({{0, 0, 0, 10, 10, 10, 10, 0}}),                                   // clockwise outline
-      poly({{0, 0, 20, 0, 20, 20, 0, 20}, {5, 5, 15, 5, 15, 15, 5, 15}}),      // anticlockwise hole
-      poly({{0, 0, 20, 0, 20, 20, 0, 20}, {5, 5, 5, 25, 15, 25, 15, 5}}),      // hole across the side
-      poly({{0, 0, 20, 0, 20, 20, 0, 20}, {30, 5, 30, 15, 40, 15, 40, 5}}),    // hole outside
-      poly({{0, 0, 10, 0, 10, 10, 10, 0, 0, 10}}),                            // repeated point
-      poly({{0, 0, 10, 0, 20, 0}}),                                           // all on one line
+      poly({{0, 0, 10, 10, 10, 0, 0, 10}}),                                  // bow tie
+      poly({{0, 0, 0, 10, 10, 10, 10, 0}}),                                  // clockwise outline
+      poly({{0, 0, 20, 0, 20, 20, 0, 20}, {5, 5, 15, 5, 15, 15, 5, 15}}),    // anticlockwise hole
+      poly({{0, 0, 20, 0, 20, 20, 0, 20}, {5, 5, 5, 25, 15, 25, 15, 5}}),    // hole across the side
+      poly({{0, 0, 20, 0, 20, 20, 0, 20}, {30, 5, 30, 15, 40, 15, 40, 5}}),  // hole outside
+      poly({{0, 0, 10, 0, 10, 10, 10, 0, 0, 10}}),                           // repeated point
+      poly({{0, 0, 10, 0, 20, 0}}),                                          // all on one line
   };
   std::vector<int32_t> tri(3 * seidel_max_triangles);
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
@@ -181,9 +178,7 @@ TEST(Seidel, LogStarRounds) {
     if (c.n1 >= 0) {  // rounds beyond log* n are never used
       EXPECT_EQ(math_N(c.n, 1), c.n1) << c.n;
     }
-    if (c.n2 >= 0) {
-      EXPECT_EQ(math_N(c.n, 2), c.n2) << c.n;
-    }
+    if (c.n2 >= 0) { EXPECT_EQ(math_N(c.n, 2), c.n2) << c.n; }
   }
 }
 

@@ -29,11 +29,11 @@ TEST(Selection, AddToggleAndUnselectKeepTheOrder) {
   } cases[] = {
       {{}, 4, 0, {4}},
       {{3, 1}, 4, 0, {3, 1, 4}},
-      {{3, 1, 4}, 1, 0, {3, 1, 4}},      // present, no toggle: nothing
-      {{3, 1, 4}, 1, 1, {3, 4}},         // present, toggle: removed, gap closed
+      {{3, 1, 4}, 1, 0, {3, 1, 4}},  // present, no toggle: nothing
+      {{3, 1, 4}, 1, 1, {3, 4}},     // present, toggle: removed, gap closed
       {{3, 1, 4}, 3, 1, {1, 4}},
-      {{3, 1, 4}, 7, 1, {3, 1, 4, 7}},   // absent, toggle: added
-      {{3, 1, 4}, -1, 0, {3, 1, 4}},     // no vertex index
+      {{3, 1, 4}, 7, 1, {3, 1, 4, 7}},  // absent, toggle: added
+      {{3, 1, 4}, -1, 0, {3, 1, 4}},    // no vertex index
   };
   for (const Case& c : cases) {
     set_sel(c.start);
@@ -140,13 +140,11 @@ TEST(Selection, Rectangles) {
     float u0, w0, u1, w1;
     std::vector<int32_t> picked;
   } cases[] = {
-      {1, 0, 0, 2, 1, {0, 1}},      // x-y, bounds included
-      {1, 2, 1, 0, 0, {0, 1}},      // either corner order
-      {2, 0, 0, 2, 4, {1, 2, 3}},   // z-y
-      {3, -1, 0, 0, 5, {0, 3}},     // x-z
-      {3, -0.5f, 3, 0, 5, {0}},
-      {3, -1, 0, 0, 2, {3}},
-      {4, -9, -9, 9, 9, {}},        // not a flat view
+      {1, 0, 0, 2, 1, {0, 1}},                                                   // x-y, bounds included
+      {1, 2, 1, 0, 0, {0, 1}},                                                   // either corner order
+      {2, 0, 0, 2, 4, {1, 2, 3}},                                                // z-y
+      {3, -1, 0, 0, 5, {0, 3}},                                                  // x-z
+      {3, -0.5f, 3, 0, 5, {0}},   {3, -1, 0, 0, 2, {3}}, {4, -9, -9, 9, 9, {}},  // not a flat view
   };
   for (const Case& c : cases) {
     set_sel({2});

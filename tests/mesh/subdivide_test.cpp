@@ -68,18 +68,14 @@ int32_t plain_subdivide(mesh_record* m, float s, int32_t avg, int32_t force) {
     for (int j = 0; j < 2; j++) {
       const mesh_triangle& t = m->triangles[tr[j]];
       int32_t c = -1;
-      if (t.corner0 != e.end0 && t.corner0 != e.end1)
-        c = t.corner0;
-      else if (t.corner1 != e.end0 && t.corner1 != e.end1)
-        c = t.corner1;
-      else if (t.corner2 != e.end0 && t.corner2 != e.end1)
-        c = t.corner2;
-      if (c >= 0)
-        o[j] = P[c];
-      else
-        o[j] = {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 0};
+      if (t.corner0 != e.end0 && t.corner0 != e.end1) c = t.corner0;
+      else if (t.corner1 != e.end0 && t.corner1 != e.end1) c = t.corner1;
+      else if (t.corner2 != e.end0 && t.corner2 != e.end1) c = t.corner2;
+      if (c >= 0) o[j] = P[c];
+      else o[j] = {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, 0};
     }
-    pts[k] = {(3 * a.x + 3 * b.x + s * o[0].x + s * o[1].x) / d, (3 * a.y + 3 * b.y + s * o[0].y + s * o[1].y) / d,
+    pts[k] = {(3 * a.x + 3 * b.x + s * o[0].x + s * o[1].x) / d,
+              (3 * a.y + 3 * b.y + s * o[0].y + s * o[1].y) / d,
               (3 * a.z + 3 * b.z + s * o[0].z + s * o[1].z) / d, 0};
   }
   std::vector<mesh_vertex> moved(P, P + V);
@@ -118,10 +114,8 @@ int32_t plain_subdivide(mesh_record* m, float s, int32_t avg, int32_t force) {
       for (int32_t k : on) {
         int32_t h = m->edges[k].end0 == c[j] ? 2 * k : m->edges[k].end1 == c[j] ? 2 * k + 1 : -1;
         if (h < 0) continue;
-        if (ne[h].tri0 == -1)
-          ne[h].tri0 = 4 * i + 1 + j;
-        else
-          ne[h].tri1 = 4 * i + 1 + j;
+        if (ne[h].tri0 == -1) ne[h].tri0 = 4 * i + 1 + j;
+        else ne[h].tri1 = 4 * i + 1 + j;
       }
     }
   }
@@ -185,8 +179,8 @@ mesh_record* tetrahedron() {
 
 // A strip of three triangles over four columns: 0 1 2 3 on top, 4 5 6 below (open).
 mesh_record* strip() {
-  return ed_mesh({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {1, 2, 0}, {3, 2, 0}},
-                 {{0, 1, 3}, {1, 4, 3}, {1, 2, 4}}, {}, 200);
+  return ed_mesh({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {1, 2, 0}, {3, 2, 0}}, {{0, 1, 3}, {1, 4, 3}, {1, 2, 4}},
+                 {}, 200);
 }
 
 // ---- tests ---------------------------------------------------------------------------
@@ -246,8 +240,9 @@ TEST(Subdivide, OneTriangleOrderOfNewTrianglesAndEdges) {
   MeshPtr m(ed_mesh({{0, 0, 0}, {8, 0, 0}, {0, 8, 0}}, {{0, 1, 2}}));
   ASSERT_EQ(1, SmoothSubdivide(m, 1, 0, 0));
   EXPECT_EQ((std::vector<Tri>{{3, 4, 5}, {0, 3, 5}, {1, 4, 3}, {2, 5, 4}}), mesh_tris(m));
-  std::vector<std::array<int32_t, 4>> want = {{0, 3, 1, -1}, {1, 3, 2, -1}, {1, 4, 2, -1}, {2, 4, 3, -1}, {2, 5, 3, -1},
-                                               {0, 5, 1, -1}, {3, 5, 0, 1},  {4, 3, 0, 2},  {5, 4, 0, 3}};
+  std::vector<std::array<int32_t, 4>> want = {{0, 3, 1, -1}, {1, 3, 2, -1}, {1, 4, 2, -1},
+                                              {2, 4, 3, -1}, {2, 5, 3, -1}, {0, 5, 1, -1},
+                                              {3, 5, 0, 1},  {4, 3, 0, 2},  {5, 4, 0, 3}};
   ASSERT_EQ((int32_t)want.size(), m->num_edges);
   for (int32_t k = 0; k < m->num_edges; k++) {
     const mesh_edge& e = m->edges[k];
@@ -263,8 +258,9 @@ TEST(Subdivide, OneTriangleOrderOfNewTrianglesAndEdges) {
 TEST(Subdivide, InteriorVertexOfValenceSix) {
   // a hexagon fan, centre 6 lifted: P' = 0.625 P + 0.0625 (sum of the ring)
   const float h = std::sqrt(3.0f) / 2;
-  MeshPtr m(ed_mesh({{1, 0, 0}, {0.5f, h, 0}, {-0.5f, h, 0}, {-1, 0, 0}, {-0.5f, -h, 0}, {0.5f, -h, 0}, {0, 0, 1}},
-                    {{6, 0, 1}, {6, 1, 2}, {6, 2, 3}, {6, 3, 4}, {6, 4, 5}, {6, 5, 0}}));
+  MeshPtr m(
+      ed_mesh({{1, 0, 0}, {0.5f, h, 0}, {-0.5f, h, 0}, {-1, 0, 0}, {-0.5f, -h, 0}, {0.5f, -h, 0}, {0, 0, 1}},
+              {{6, 0, 1}, {6, 1, 2}, {6, 2, 3}, {6, 3, 4}, {6, 4, 5}, {6, 5, 0}}));
   ASSERT_EQ(1, SmoothSubdivide(m, 1, 0, 0));
   expect_near({0, 0, 0.625f}, pos(m, 6), "centre");
 }
@@ -296,7 +292,8 @@ TEST(Subdivide, MarksKeepVerticesAndAveragingKeepsCreasesStraight) {
 
 TEST(Subdivide, ThreeTrianglesOnAnEdgeNeedForceAndUseFirstAndLast) {
   // three fins on the edge 0-1, opposite corners 2, 3, 4
-  MeshPtr m(ed_mesh({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {0, 0, 4}, {0, -4, 0}}, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}}));
+  MeshPtr m(
+      ed_mesh({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {0, 0, 4}, {0, -4, 0}}, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}}));
   MeshPtr kept(clone_mesh(m));
   EXPECT_EQ(0, SmoothSubdivide(m, 1, 0, 0));
   EXPECT_EQ(mesh_tris(kept), mesh_tris(m));
@@ -336,11 +333,12 @@ TEST(Subdivide, LooseVertexAndDegenerateTriangle) {
 
 TEST(Subdivide, PartPutBackKeepsMarksOrRefusesWhenFull) {
   // two separate triangles; the second (3, 4, 5) is the selected part
-  MeshPtr m(ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}}, {{0, 1, 2}, {3, 4, 5}},
-                    {3, 4, 5}, 64));
+  MeshPtr m(ed_mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}},
+                    {{0, 1, 2}, {3, 4, 5}}, {3, 4, 5}, 64));
   m->vertices[4].flags = 1;
   MeshPtr part(new_mesh(64, 64, 128, Initial_v, Initial_r, Initial_scale));
-  for (int32_t i = 3; i < 6; i++) new_vertex(part, m->vertices[i].x, m->vertices[i].y, m->vertices[i].z, m->vertices[i].flags);
+  for (int32_t i = 3; i < 6; i++)
+    new_vertex(part, m->vertices[i].x, m->vertices[i].y, m->vertices[i].z, m->vertices[i].flags);
   new_triangle(part, 0, 1, 2, 0);
   ASSERT_EQ(1, SmoothSubdivide(part, 1, 0, 0));
   ASSERT_EQ(0, subdivide_replace_selected(m, part, 3));
@@ -369,9 +367,9 @@ TEST(Subdivide, PartPutBackKeepsMarksOrRefusesWhenFull) {
 
 mesh_record* bumpy_closed_ball(std::mt19937& g) {
   // an octahedron divided twice, then jittered
-  mesh_record* m = ed_mesh({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
-                           {{0, 2, 4}, {2, 1, 4}, {1, 3, 4}, {3, 0, 4}, {2, 0, 5}, {1, 2, 5}, {3, 1, 5}, {0, 3, 5}},
-                           {}, 20000);
+  mesh_record* m = ed_mesh(
+      {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
+      {{0, 2, 4}, {2, 1, 4}, {1, 3, 4}, {3, 0, 4}, {2, 0, 5}, {1, 2, 5}, {3, 1, 5}, {0, 3, 5}}, {}, 20000);
   divide_triangle_mesh(m);
   divide_triangle_mesh(m);
   std::uniform_real_distribution<float> d(-0.1f, 0.1f);

@@ -38,8 +38,8 @@ std::string crlf(const std::string& s) {
 
 TEST(TriWriter, ExactBytesForEachFlag) {
   // vertex 0 marked; y is written negated, 0 as "-0.000000"; "%f" of the float
-  MeshPtr m(fixture_mesh({{0, 1, 0}, {1, 1, 0}, {0, 2, 0}, {123456.789f, 0.0f, -2.5f}},
-                         {{0, 1, 2}, {1, 3, 2}}));
+  MeshPtr m(
+      fixture_mesh({{0, 1, 0}, {1, 1, 0}, {0, 2, 0}, {123456.789f, 0.0f, -2.5f}}, {{0, 1, 2}, {1, 3, 2}}));
   m->vertices[0].flags = 1;
   m->vertices[3].flags = 3;
   const std::string head =
@@ -75,8 +75,7 @@ TEST(TriWriter, ExactBytesForEachFlag) {
 }
 
 TEST(TriWriter, RoundTripKeepsEverything) {
-  MeshPtr m(fixture_mesh({{0.5f, -1.25f, 3}, {1, 1, 0}, {0, 2, 0}, {7, 8, 9}},
-                         {{0, 1, 2}, {2, 1, 3}}));
+  MeshPtr m(fixture_mesh({{0.5f, -1.25f, 3}, {1, 1, 0}, {0, 2, 0}, {7, 8, 9}}, {{0, 1, 2}, {2, 1, 3}}));
   m->vertices[2].flags = 1;
   set_sel({3, 0, 2});
   TempFolder tmp;
@@ -144,8 +143,7 @@ struct ReadCase {
 };
 // Each case's text read into an empty mesh with an empty selection.
 template <size_t N>
-void read_cases(const ReadCase (&cases)[N], int (*reader)(mesh_record*, const char*),
-                const TempFolder& tmp) {
+void read_cases(const ReadCase (&cases)[N], int (*reader)(mesh_record*, const char*), const TempFolder& tmp) {
   for (const ReadCase& c : cases) {
     set_sel({});
     MeshPtr m(new_mesh(100, 100, 100, Initial_v, Initial_r, Initial_scale));
@@ -167,46 +165,112 @@ TEST(TriReader, Grammar) {
   ReadCase cases[] = {
       {"junk before the first header, remarks, blank lines",
        "hello 1 2 3\n# remark\nvertices: ignored\n\n  # another\n1 2 3 # tail\n4,5,6\n",
-       0, {{1, -2, 3}, {4, -5, 6}}, {}, {0, 0}, {}},
+       0,
+       {{1, -2, 3}, {4, -5, 6}},
+       {},
+       {0, 0},
+       {}},
       {"headers by their first four characters after white space; VERT is data",
-       "  \tvertex list\nVERT\n1 2 3\ntriangulated\n", 0, {{1, -2, 3}}, {}, {0}, {}},
+       "  \tvertex list\nVERT\n1 2 3\ntriangulated\n",
+       0,
+       {{1, -2, 3}},
+       {},
+       {0},
+       {}},
       {"a tab is part of a token; too few tokens ignore the line",
-       "vertices:\n1\t9 2 3\n1 2\t3\n7 8\n", 0, {{1, -2, 3}}, {}, {0}, {}},
+       "vertices:\n1\t9 2 3\n1 2\t3\n7 8\n",
+       0,
+       {{1, -2, 3}},
+       {},
+       {0},
+       {}},
       {"decimal numbers only; a token without a number reads as 0",
-       "vertices:\n1e1 -.5e-1 +2.5\n0x10 inf abc\n12abc 1.5.5 -\n", 0,
-       {{10, 0.05f, 2.5f}, {0, -0.0f, 0}, {12, -1.5f, 0}}, {}, {0, 0, 0}, {}},
-      {"CR LF, LF and CR all end lines", "vertices:\r\n1 2 3\r4 5 6\n7 8 9", 0,
-       {{1, -2, 3}, {4, -5, 6}, {7, -8, 9}}, {}, {0, 0, 0}, {}},
+       "vertices:\n1e1 -.5e-1 +2.5\n0x10 inf abc\n12abc 1.5.5 -\n",
+       0,
+       {{10, 0.05f, 2.5f}, {0, -0.0f, 0}, {12, -1.5f, 0}},
+       {},
+       {0, 0, 0},
+       {}},
+      {"CR LF, LF and CR all end lines",
+       "vertices:\r\n1 2 3\r4 5 6\n7 8 9",
+       0,
+       {{1, -2, 3}, {4, -5, 6}, {7, -8, 9}},
+       {},
+       {0, 0, 0},
+       {}},
       {"sections in any order and again; marks set flags to 1",
        four + "marked:\n3 1\nselected:\n2 0 2\nvertices:\n5 5 5\ntriangles:\n0 1 2\nsele\n4 0\n",
-       0, {P4[0], P4[1], P4[2], P4[3], {5, -5, 5}}, {{0, 1, 2}}, {0, 1, 0, 1, 0}, {2, 0, 4}},
+       0,
+       {P4[0], P4[1], P4[2], P4[3], {5, -5, 5}},
+       {{0, 1, 2}},
+       {0, 1, 0, 1, 0},
+       {2, 0, 4}},
       {"a line longer than 510 characters is read as several",
-       four + "triangles:\n" + long_remark, 0, P4, {{0, 1, 2}}, {0, 0, 0, 0}, {}},
+       four + "triangles:\n" + long_remark,
+       0,
+       P4,
+       {{0, 1, 2}},
+       {0, 0, 0, 0},
+       {}},
       {"a bad triangle index stops the read, keeping what was read",
-       four + "triangles:\n0 1 2\n0 1 5\n1 3 2\n", -5, P4, {{0, 1, 2}}, {0, 0, 0, 0}, {}},
+       four + "triangles:\n0 1 2\n0 1 5\n1 3 2\n",
+       -5,
+       P4,
+       {{0, 1, 2}},
+       {0, 0, 0, 0},
+       {}},
       {"a negative index is bad", four + "triangles:\n-1 1 2\n", -5, P4, {}, {0, 0, 0, 0}, {}},
-      {"a bad mark stops the read after the marks before it", four + "marked:\n1 4 2\n", -5, P4,
-       {}, {0, 1, 0, 0}, {}},
-      {"a bad selected index likewise", four + "selected:\n3 -2\n", -5, P4, {}, {0, 0, 0, 0},
-       {3}},
+      {"a bad mark stops the read after the marks before it",
+       four + "marked:\n1 4 2\n",
+       -5,
+       P4,
+       {},
+       {0, 1, 0, 0},
+       {}},
+      {"a bad selected index likewise", four + "selected:\n3 -2\n", -5, P4, {}, {0, 0, 0, 0}, {3}},
       {"indices are checked against the vertices read so far",
-       "vertices:\n0 0 0\n1 0 0\ntriangles:\n0 1 2\nvertices:\n0 1 0\n", -5,
-       {{0, -0.0f, 0}, {1, -0.0f, 0}}, {}, {0, 0}, {}},
+       "vertices:\n0 0 0\n1 0 0\ntriangles:\n0 1 2\nvertices:\n0 1 0\n",
+       -5,
+       {{0, -0.0f, 0}, {1, -0.0f, 0}},
+       {},
+       {0, 0},
+       {}},
       {"edge form: edges from 1, a negative number reverses the edge",
-       four + "edges:\n0 1\n1 2\n2 0\ntriangles:\n1 2 3\n-1 3 2\n", 0, P4,
-       {{0, 1, 2}, {1, 0, 2}}, {0, 0, 0, 0}, {}},
+       four + "edges:\n0 1\n1 2\n2 0\ntriangles:\n1 2 3\n-1 3 2\n",
+       0,
+       P4,
+       {{0, 1, 2}, {1, 0, 2}},
+       {0, 0, 0, 0},
+       {}},
       {"edge form stays on for the rest of the file",
-       four + "edges:\n0 1\n1 3\nvertices:\n2 2 2\ntria\n1 2 0\n", 0,
-       {P4[0], P4[1], P4[2], P4[3], {2, -2, 2}}, {{0, 1, 3}}, {0, 0, 0, 0, 0}, {}},
-      {"edge number 0 is bad", four + "edges:\n0 1\n1 2\ntriangles:\n0 1 1\n", -5, P4, {},
-       {0, 0, 0, 0}, {}},
+       four + "edges:\n0 1\n1 3\nvertices:\n2 2 2\ntria\n1 2 0\n",
+       0,
+       {P4[0], P4[1], P4[2], P4[3], {2, -2, 2}},
+       {{0, 1, 3}},
+       {0, 0, 0, 0, 0},
+       {}},
+      {"edge number 0 is bad", four + "edges:\n0 1\n1 2\ntriangles:\n0 1 1\n", -5, P4, {}, {0, 0, 0, 0}, {}},
       {"an edge number past this file's edges is bad",
-       four + "edges:\n0 1\n1 2\ntriangles:\n1 2 1\n2 -3 1\n", -5, P4, {{0, 1, 2}},
-       {0, 0, 0, 0}, {}},
+       four + "edges:\n0 1\n1 2\ntriangles:\n1 2 1\n2 -3 1\n",
+       -5,
+       P4,
+       {{0, 1, 2}},
+       {0, 0, 0, 0},
+       {}},
       {"the most negative edge number is bad",
-       four + "edges:\n0 1\n1 2\ntriangles:\n-2147483648 1 1\n", -5, P4, {}, {0, 0, 0, 0}, {}},
-      {"a numeral past the 32-bit range is bad", four + "triangles:\n0 1 99999999999\n", -5, P4,
-       {}, {0, 0, 0, 0}, {}},
+       four + "edges:\n0 1\n1 2\ntriangles:\n-2147483648 1 1\n",
+       -5,
+       P4,
+       {},
+       {0, 0, 0, 0},
+       {}},
+      {"a numeral past the 32-bit range is bad",
+       four + "triangles:\n0 1 99999999999\n",
+       -5,
+       P4,
+       {},
+       {0, 0, 0, 0},
+       {}},
       {"an edge with a bad end", four + "edges:\n0 4\n", -5, P4, {}, {0, 0, 0, 0}, {}},
   };
   TempFolder tmp;
@@ -266,15 +330,17 @@ TEST(TriReader, CapacityStopsBeforeTheElement) {
     int result;
     int32_t vertices, triangles, edges;
   } cases[] = {
-      {3, 100, 100, -1, 2, 0, 0},    // two vertices fit in capacity 3
+      {3, 100, 100, -1, 2, 0, 0},  // two vertices fit in capacity 3
       {100, 2, 100, -3, 4, 1, 0},
       {100, 100, 2, -2, 4, 0, 1},
   };
   TempFolder tmp;
-  std::string plain = tmp.write("P.TRI", "vertices:\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n"
-                                         "triangles:\n0 1 2\n1 3 2\n");
-  std::string edges = tmp.write("E.TRI", "vertices:\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n"
-                                         "edges:\n0 1\n1 2\n");
+  std::string plain = tmp.write("P.TRI",
+                                "vertices:\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n"
+                                "triangles:\n0 1 2\n1 3 2\n");
+  std::string edges = tmp.write("E.TRI",
+                                "vertices:\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n"
+                                "edges:\n0 1\n1 2\n");
   for (const Case& c : cases) {
     MeshPtr m(new_mesh(c.cap_v, c.cap_t, c.cap_e, Initial_v, Initial_r, Initial_scale));
     const std::string& p = c.cap_e == 2 ? edges : plain;
@@ -288,17 +354,32 @@ TEST(TriReader, CapacityStopsBeforeTheElement) {
 TEST(RawReader, CornersSharedWithinOneLoad) {
   ReadCase cases[] = {
       {"two triangles on one edge share its corners; y is negated",
-       "0 0 0 1 0 0 0 1 0\n1 0 0 1 1 0 0 1 0\n", 0,
-       {{0, -0.0f, 0}, {1, -0.0f, 0}, {0, -1, 0}, {1, -1, 0}}, {{0, 1, 2}, {1, 3, 2}}, {0, 0, 0, 0}, {}},
+       "0 0 0 1 0 0 0 1 0\n1 0 0 1 1 0 0 1 0\n",
+       0,
+       {{0, -0.0f, 0}, {1, -0.0f, 0}, {0, -1, 0}, {1, -1, 0}},
+       {{0, 1, 2}, {1, 3, 2}},
+       {0, 0, 0, 0},
+       {}},
       {"a name line, commas, short lines and extra numbers",
-       "Cube\n0,0,0, 1,0,0, 0,1,0\n1 2 3\n\n  solid 0 0 1 1 0 1 0 1 1 99 98\n", 0,
+       "Cube\n0,0,0, 1,0,0, 0,1,0\n1 2 3\n\n  solid 0 0 1 1 0 1 0 1 1 99 98\n",
+       0,
        {{0, -0.0f, 0}, {1, -0.0f, 0}, {0, -1, 0}, {0, -0.0f, 1}, {1, -0.0f, 1}, {0, -1, 1}},
-       {{0, 1, 2}, {3, 4, 5}}, {0, 0, 0, 0, 0, 0}, {}},
+       {{0, 1, 2}, {3, 4, 5}},
+       {0, 0, 0, 0, 0, 0},
+       {}},
       {"-0 equals +0, and positions are compared as floats",
-       "0 0 0 1 -0 0 0 1 0\n-0 -0 0 1.0000000001 0 0 0 1 0\n", 0,
-       {{0, -0.0f, 0}, {1, 0.0f, 0}, {0, -1, 0}}, {{0, 1, 2}, {2, 1, 0}}, {0, 0, 0}, {}},
+       "0 0 0 1 -0 0 0 1 0\n-0 -0 0 1.0000000001 0 0 0 1 0\n",
+       0,
+       {{0, -0.0f, 0}, {1, 0.0f, 0}, {0, -1, 0}},
+       {{0, 1, 2}, {2, 1, 0}},
+       {0, 0, 0},
+       {}},
       {"text up to a number-start character is skipped, a comma among them",
-       "name, 1 2 3 4 5 6 7 8 9\n", 0, {{1, -2, 3}, {4, -5, 6}, {7, -8, 9}}, {{0, 1, 2}}, {0, 0, 0},
+       "name, 1 2 3 4 5 6 7 8 9\n",
+       0,
+       {{1, -2, 3}, {4, -5, 6}, {7, -8, 9}},
+       {{0, 1, 2}},
+       {0, 0, 0},
        {}},
   };
   TempFolder tmp;

@@ -20,7 +20,7 @@ TEST_F(ArenaTest, AddressesArePositiveAndAboveTheBase) {
   EXPECT_EQ(b.start, a);
   EXPECT_EQ(b.size, 40u);
   EXPECT_EQ(b.kind, BK_RAW);
-  EXPECT_FALSE(arena_find(a + 40, &b));      // the class is larger than the block
+  EXPECT_FALSE(arena_find(a + 40, &b));  // the class is larger than the block
   arena_free(a);
 }
 
@@ -41,8 +41,9 @@ TEST_F(ArenaTest, ReadsOutsideLiveBlocksGiveZero) {
   laddr freed = arena_alloc(12, BK_RAW);
   ASSERT_TRUE(arena_write32(freed, 99));
   ASSERT_TRUE(arena_free(freed));
-  const laddr outside[] = {0, 1, -1, -2147483647 - 1, 2147483647, (laddr)ARENA_BASE,
-                           a + 9, a + 12, a + 15, freed, freed + 4, (laddr)(ARENA_BASE + (1u << 30) - 4)};
+  const laddr outside[] = {
+      0,     1,      -1,     -2147483647 - 1, 2147483647, (laddr)ARENA_BASE,
+      a + 9, a + 12, a + 15, freed,           freed + 4,  (laddr)(ARENA_BASE + (1u << 30) - 4)};
   for (laddr x : outside) {
     SCOPED_TRACE(x);
     EXPECT_EQ(arena_read32(x), 0);
@@ -61,30 +62,37 @@ TEST_F(ArenaTest, WritesCopiesAndFreesOutsideChangeNothing) {
   laddr a = arena_alloc(24, BK_RAW);
   laddr b = arena_alloc(24, BK_RAW);
   laddr ro = arena_alloc(24, BK_TEXT, false);
-  for (int i = 0; i < 6; i++) { arena_write32(a + 4 * i, 100 + i); arena_write32(b + 4 * i, 200 + i); }
+  for (int i = 0; i < 6; i++) {
+    arena_write32(a + 4 * i, 100 + i);
+    arena_write32(b + 4 * i, 200 + i);
+  }
   uint8_t before_a[24], before_b[24], before_ro[24];
   memcpy(before_a, arena_ptr(a), 24);
   memcpy(before_b, arena_ptr(b), 24);
   memcpy(before_ro, arena_ptr(ro), 24);
   uint64_t live = arena_live_bytes();
 
-  EXPECT_FALSE(arena_write32(a + 21, 5));          // straddles the end
+  EXPECT_FALSE(arena_write32(a + 21, 5));  // straddles the end
   EXPECT_FALSE(arena_write32(0, 5));
   EXPECT_FALSE(arena_write8(a + 24, 5));
-  EXPECT_FALSE(arena_write32(ro, 5));             // not writable
+  EXPECT_FALSE(arena_write32(ro, 5));  // not writable
   EXPECT_FALSE(arena_write8(ro + 3, 5));
 
-  struct Copy { laddr dst, src; uint64_t len; };
+  struct Copy {
+    laddr dst, src;
+    uint64_t len;
+  };
   const Copy copies[] = {
-    {b, a, 25},                 // longer than the source
-    {b + 1, a, 24},             // runs past the end of the target
-    {a, b + 22, 4},
-    {0, a, 4}, {a, 0, 4},
-    {b, a, ~0ull},              // a huge length must not wrap around
-    {b, a, (uint64_t)(int64_t)-5},
-    {b, a, 1ull << 40},
-    {ro, a, 4},                 // target not writable
-    {a + 8, a, 1ull << 32},
+      {b, a, 25},      // longer than the source
+      {b + 1, a, 24},  // runs past the end of the target
+      {a, b + 22, 4},
+      {0, a, 4},
+      {a, 0, 4},
+      {b, a, ~0ull},  // a huge length must not wrap around
+      {b, a, (uint64_t)(int64_t)-5},
+      {b, a, 1ull << 40},
+      {ro, a, 4},  // target not writable
+      {a + 8, a, 1ull << 32},
   };
   for (const Copy& c : copies) {
     SCOPED_TRACE(c.len);
@@ -103,12 +111,12 @@ TEST_F(ArenaTest, WritesCopiesAndFreesOutsideChangeNothing) {
 
   EXPECT_TRUE(arena_copy(b, a, 24));
   EXPECT_EQ(arena_read32(b + 20), 105);
-  EXPECT_TRUE(arena_copy(a + 4, a, 16));           // overlapping copy inside one block
+  EXPECT_TRUE(arena_copy(a + 4, a, 16));  // overlapping copy inside one block
   EXPECT_EQ(arena_read32(a + 4), 100);
   EXPECT_EQ(arena_read32(a + 16), 103);
 
   EXPECT_TRUE(arena_free(a));
-  EXPECT_FALSE(arena_free(a));                     // twice: nothing happens
+  EXPECT_FALSE(arena_free(a));  // twice: nothing happens
   EXPECT_FALSE(arena_write32(a, 1));
   arena_free(b);
   arena_free(ro);
@@ -122,8 +130,8 @@ TEST_F(ArenaTest, OnlyMarkedLiveCodeItemsArePerformTargets) {
   const laddr not_code[] = {f, f + 8, raw, raw + 4, 0, -8, 2147483647, (laddr)ARENA_BASE};
   for (laddr x : not_code) EXPECT_FALSE(arena_is_code(x)) << x;
   ASSERT_TRUE(arena_free(f));
-  EXPECT_FALSE(arena_is_code(f + 4));              // a freed function is no target
-  laddr again = arena_alloc(64, BK_RAW);            // the same place reused for data
+  EXPECT_FALSE(arena_is_code(f + 4));     // a freed function is no target
+  laddr again = arena_alloc(64, BK_RAW);  // the same place reused for data
   EXPECT_FALSE(arena_is_code(f + 4));
   arena_mark_code(raw + 4, false);
   arena_free(again);
@@ -133,7 +141,7 @@ TEST_F(ArenaTest, OnlyMarkedLiveCodeItemsArePerformTargets) {
 TEST_F(ArenaTest, ImpossibleSizesAreRefused) {
   EXPECT_EQ(arena_alloc(1ull << 40, BK_RAW), 0);
   EXPECT_EQ(arena_alloc(~0ull, BK_RAW), 0);
-  laddr z = arena_alloc(0, BK_RAW);                // an empty request still gets a block
+  laddr z = arena_alloc(0, BK_RAW);  // an empty request still gets a block
   EXPECT_NE(z, 0);
   arena_free(z);
 }

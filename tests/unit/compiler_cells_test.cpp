@@ -28,7 +28,10 @@ TEST_F(CompilerTest, LiteralCells) {
   double d = 1.5;
   uint64_t bits;
   memcpy(&bits, &d, 8);
-  struct Case { std::string word; std::vector<int32_t> cells; };
+  struct Case {
+    std::string word;
+    std::vector<int32_t> cells;
+  };
   std::vector<Case> cases = {
       {"12", {lovers_number_func, 2, '1', '2'}},
       {"-5", {lovers_number_func, 2, '-', '5'}},
@@ -63,7 +66,8 @@ TEST_F(CompilerTest, BlockOfAFinishedDefinition) {
   ASSERT_GT(n, 0);
   EXPECT_EQ(ct_str(funcnames[n]), "blk");
   EXPECT_EQ(sizes[n], 6);
-  std::vector<int32_t> want = {R_START, lovers_number_func, 1, '7', dict_entry_addr(match1((const uchar*)"\x05twice")), finishaddress};
+  std::vector<int32_t> want = {
+      R_START, lovers_number_func, 1, '7', dict_entry_addr(match1((const uchar*)"\x05twice")), finishaddress};
   EXPECT_EQ(block_cells(n), want);
   laddr w = functions[n] + 4;
   EXPECT_TRUE(is_warp_address(w));
@@ -90,19 +94,23 @@ TEST_F(CompilerTest, CompiletimeMarksTheNewest) {
 TEST_F(CompilerTest, SuperChecksEveryOffset) {
   const laddr J = condomsaregood, M = lovers_maybe_func, N = lovers_number_func;
   const laddr T = dict_entry_addr(match1((const uchar*)"\x05twice"));
-  struct Case { const char* what; std::vector<int32_t> body; bool sound; };
+  struct Case {
+    const char* what;
+    std::vector<int32_t> body;
+    bool sound;
+  };
   // cells from 2 on; the finish cell follows the body
   std::vector<Case> cases = {
-      {"jump to the finish", {J, 8}, true},                           // 2: J, 3: +8 -> cell 4
+      {"jump to the finish", {J, 8}, true},  // 2: J, 3: +8 -> cell 4
       {"jump to the next item", {J, 8, T}, true},
       {"jump back to itself", {J, 0}, true},
       {"jump into its own offset", {J, 4}, false},
       {"jump not on a cell", {J, 6}, false},
       {"jump to cell 1", {J, -4}, false},
       {"jump past the finish", {J, 12}, false},
-      {"jump into a literal", {J, 12, N, 1, 'x'}, false},             // cell 5 is the length
-      {"jump over a literal", {J, 20, N, 1, 'x'}, true},              // cell 7 is the finish
-      {"test to the finish", {M, 4}, true},                           // from cell 3: +4 -> 4
+      {"jump into a literal", {J, 12, N, 1, 'x'}, false},  // cell 5 is the length
+      {"jump over a literal", {J, 20, N, 1, 'x'}, true},   // cell 7 is the finish
+      {"test to the finish", {M, 4}, true},                // from cell 3: +4 -> 4
       {"placeholder", {M, 11111}, false},
       {"placeholder of a forward jump", {J, J}, false},
       {"literal longer than the body", {N, 5, 'a'}, false},
@@ -130,7 +138,10 @@ TEST_F(CompilerTest, SuperChecksEveryOffset) {
 TEST_F(CompilerTest, WarpAddresses) {
   feed_line("//sublime wf super|");
   laddr f = functions[present_funcdefinition];
-  struct Case { laddr w; bool ok; };
+  struct Case {
+    laddr w;
+    bool ok;
+  };
   std::vector<Case> cases = {
       {dict_entry_addr(1), true},
       {dict_entry_addr(amount_in_names), true},

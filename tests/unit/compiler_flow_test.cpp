@@ -14,9 +14,12 @@ class FlowCellsTest : public CoreTest {
 
 TEST_F(FlowCellsTest, CellsAndOffsets) {
   const int32_t S = R_START, FIN = finishaddress, J = condomsaregood, M = lovers_maybe_func,
-                O = lovers_onwards_func, F1 = lovers_for1_func, F2 = lovers_for2_func,
-                NX = lovers_next_func, N = lovers_number_func;
-  struct Case { std::string body; std::vector<int32_t> cells; };
+                O = lovers_onwards_func, F1 = lovers_for1_func, F2 = lovers_for2_func, NX = lovers_next_func,
+                N = lovers_number_func;
+  struct Case {
+    std::string body;
+    std::vector<int32_t> cells;
+  };
   // cell 1 first; a jump and a loop end count from their own cell, a test from its offset cell
   std::vector<Case> cases = {
       // 3: test -> 7 (after the loop); 5: loop end -> 3 (the test)
@@ -54,7 +57,10 @@ TEST_F(FlowCellsTest, CellsAndOffsets) {
 
 // Placeholders left in the buffer by constructs that are not closed.
 TEST_F(FlowCellsTest, Placeholders) {
-  struct Case { std::string body; std::vector<int32_t> open; };
+  struct Case {
+    std::string body;
+    std::vector<int32_t> open;
+  };
   std::vector<Case> cases = {
       {"for//", {lovers_for1_func, lovers_for2_func, 11111}},
       {"maybe// |or|", {lovers_maybe_func, 11111, condomsaregood, 11111}},

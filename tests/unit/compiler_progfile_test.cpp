@@ -51,7 +51,10 @@ class ProgFileTest : public CoreTest {
 };
 
 TEST_F(ProgFileTest, LineEnds) {
-  struct Case { std::string body; std::vector<std::string> lines; };
+  struct Case {
+    std::string body;
+    std::vector<std::string> lines;
+  };
   std::vector<Case> cases = {
       {"a\nb\n", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
@@ -153,12 +156,13 @@ TEST_F(ProgFileTest, NegativePauseIsNoPause) {
 }
 
 TEST_F(ProgFileTest, PacingWords) {
-  struct Case { void (*word)(); int fast, pause; };
+  struct Case {
+    void (*word)();
+    int fast, pause;
+  };
   std::vector<Case> cases = {
-      {SUPERLUCKcompilepaused, 0, 200},
-      {SUPERLUCKcompilepausedalittle, 0, 10},
-      {SUPERLUCKcompilepausedatinybit, 0, 1},
-      {SUPERLUCKcompilefast, -1, 1},
+      {SUPERLUCKcompilepaused, 0, 200},        {SUPERLUCKcompilepausedalittle, 0, 10},
+      {SUPERLUCKcompilepausedatinybit, 0, 1},  {SUPERLUCKcompilefast, -1, 1},
       {SUPERLUCKinvisiblecompilation, -1, 30},
   };
   for (const Case& c : cases) {

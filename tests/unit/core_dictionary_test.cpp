@@ -12,13 +12,23 @@ static int find(const char* w) {
 
 TEST_F(CoreTest, DictionaryOrder) {
   EXPECT_EQ(amount_in_names, 838);
-  struct { int n; const char* name; } every50[] = {
-      {1, "vlots"}, {50, "funcnum2warpaddress"}, {100, "div16"}, {150, "sub4"},
-      {200, "concat"}, {250, "mods"}, {300, "ltorequal"}, {350, "what"}, {400, "ami"},
-      {450, "spaces"}, {500, "anihilate"}, {550, "qxsource"}, {600, "four"},
-      {650, "twos"}, {700, "isbasis"}, {750, "decv4"}, {800, "framefolders"},
-      {297, "exit"}, {645, "rme"}, {813, "@"}, {81, "mul4"}, {148, "mul4"},
-      {703, "isbasis"}, {296, "simpletoreturn"}, {644, "rmr"}, {838, "mousexy"},
+  struct {
+    int n;
+    const char* name;
+  } every50[] = {
+      {1, "vlots"},          {50, "funcnum2warpaddress"},
+      {100, "div16"},        {150, "sub4"},
+      {200, "concat"},       {250, "mods"},
+      {300, "ltorequal"},    {350, "what"},
+      {400, "ami"},          {450, "spaces"},
+      {500, "anihilate"},    {550, "qxsource"},
+      {600, "four"},         {650, "twos"},
+      {700, "isbasis"},      {750, "decv4"},
+      {800, "framefolders"}, {297, "exit"},
+      {645, "rme"},          {813, "@"},
+      {81, "mul4"},          {148, "mul4"},
+      {703, "isbasis"},      {296, "simpletoreturn"},
+      {644, "rmr"},          {838, "mousexy"},
   };
   for (auto& c : every50) EXPECT_EQ(name_of(c.n), c.name) << "entry " << c.n;
 }
@@ -36,8 +46,7 @@ TEST_F(CoreTest, DictionaryEntries) {
     else if (n == 645) EXPECT_EQ(w[0], R_RME);
     else EXPECT_EQ(w[0], R_PRIM) << n;
     compiletime += compileword[n] != 0;
-    for (int i = 1; i <= names[n][0]; i++)
-      EXPECT_FALSE(names[n][i] >= 'A' && names[n][i] <= 'Z') << n;
+    for (int i = 1; i <= names[n][0]; i++) EXPECT_FALSE(names[n][i] >= 'A' && names[n][i] <= 'Z') << n;
   }
   EXPECT_EQ(compiletime, 40);
   for (const char* w : {"var", "****", "super|", "bt|", "for//", "golabel4:", "|gototrust", "=", "==="})
@@ -55,10 +64,13 @@ TEST_F(CoreTest, DictionaryEntries) {
 }
 
 TEST_F(CoreTest, BuiltinLookup) {
-  struct { const char* w; int n; } cases[] = {
-      {"mul4", 81}, {"MUL4", 81}, {"isbasis", 700}, {"exit", 297}, {"rme", 645},
-      {"@", 813}, {"vlots", 1}, {"mousexy", 838}, {"Add", find("add")},
-      {"nosuchword", -1}, {"", -1}, {"ad", -1}, {"addd", -1},
+  struct {
+    const char* w;
+    int n;
+  } cases[] = {
+      {"mul4", 81}, {"MUL4", 81}, {"isbasis", 700}, {"exit", 297},        {"rme", 645},
+      {"@", 813},   {"vlots", 1}, {"mousexy", 838}, {"Add", find("add")}, {"nosuchword", -1},
+      {"", -1},     {"ad", -1},   {"addd", -1},
   };
   for (auto& c : cases) EXPECT_EQ(find(c.w), c.n) << c.w;
   EXPECT_EQ(name_of(find("add")), "add");
@@ -104,7 +116,7 @@ TEST_F(CoreTest, DefinedFunctionLookup) {
   EXPECT_EQ(find2("fresh"), -1);
   // only the name awaited: nothing is given back
   compilemode = 1;
-  nextword_highproc = SUPERLUCKxo;   // any handler pending
+  nextword_highproc = SUPERLUCKxo;  // any handler pending
   std::string out = capture([] { chichi(); });
   EXPECT_EQ(present_funcdefinition, base + 5);
   EXPECT_EQ(nextword_highproc, naturiststrand);
@@ -141,16 +153,15 @@ TEST_F(CoreTest, StartupAllocationAndRestState) {
   EXPECT_EQ(start_proc_prim, R_PRIM);
   EXPECT_EQ(var_proc_prim, R_VAR);
   EXPECT_EQ(stkvar_proc_prim, R_STKVAR);
-  laddr fixed[] = {finishaddress, condomsaregood, lovers_maybe_func, lovers_onwards_func,
-                   lovers_for1_func, lovers_for2_func, lovers_next_func, lovers_number_func,
-                   lovers_string_func, lovers_rich_num_func, lovers_simple_num_func,
-                   lovers_var_num_func};
-  int32_t routines[] = {R_FINISH, R_JUMP, R_MAYBE, R_ONWARDS, R_FOR1, R_FOR2, R_NEXT,
-                        R_NUMBER, R_STRING, R_RICH, R_SIMPLE, R_VARNUM};
+  laddr fixed[] = {finishaddress,      condomsaregood,       lovers_maybe_func,      lovers_onwards_func,
+                   lovers_for1_func,   lovers_for2_func,     lovers_next_func,       lovers_number_func,
+                   lovers_string_func, lovers_rich_num_func, lovers_simple_num_func, lovers_var_num_func};
+  int32_t routines[] = {R_FINISH, R_JUMP,   R_MAYBE,  R_ONWARDS, R_FOR1,   R_FOR2,
+                        R_NEXT,   R_NUMBER, R_STRING, R_RICH,    R_SIMPLE, R_VARNUM};
   for (int i = 0; i < 12; i++) {
     EXPECT_TRUE(arena_is_code(fixed[i])) << i;
     EXPECT_EQ(arena_cells(fixed[i])[0], routines[i]) << i;
-    EXPECT_FALSE(arena_write32(fixed[i], 0)) << i;   // no store reaches a fixed item
+    EXPECT_FALSE(arena_write32(fixed[i], 0)) << i;  // no store reaches a fixed item
   }
   // initvars runs once: a second call keeps every block
   TextSlot* before = strstk;

@@ -4,7 +4,10 @@
 #include <cmath>
 
 TEST_F(CoreTest, InterpretLiterals) {
-  struct { const char* line; Texts texts; } cases[] = {
+  struct {
+    const char* line;
+    Texts texts;
+  } cases[] = {
       {"12 -5 .5 5abc +x", {"12", "-5", ".5", "5abc", "+x"}},
       {"a,b, ,", {"a,b", ""}},
       {"}hello world} }} :Hello :", {"hello world", "", "Hello", ""}},
@@ -36,7 +39,9 @@ TEST_F(CoreTest, InterpretOtherStacks) {
 }
 
 TEST_F(CoreTest, UnknownWordsReset) {
-  struct { const char* line; } cases[] = {{"1 2 xyz 3"}, {"7 -.5 8"}, {"7 .. 8"}, {"$2 ~3 ^4 4 nosuch"}};
+  struct {
+    const char* line;
+  } cases[] = {{"1 2 xyz 3"}, {"7 -.5 8"}, {"7 .. 8"}, {"$2 ~3 ^4 4 nosuch"}};
   for (auto& c : cases) {
     lang_clear();
     std::string out = run_line(c.line);
@@ -63,7 +68,7 @@ TEST_F(CoreTest, InterpretFindsBuiltins) {
   EXPECT_EQ(out, " \n5\n");
   lang_clear();
   run_line("+r -r");
-  EXPECT_EQ(morenow, 0);                 // not pushed as texts
+  EXPECT_EQ(morenow, 0);  // not pushed as texts
   lang_clear();
   run_line("+R");
   EXPECT_EQ(morenow, 0);
@@ -98,7 +103,10 @@ TEST_F(CompileTest, LiteralCells) {
   double r = 1.5;
   int32_t rw[2];
   memcpy(rw, &r, 8);
-  struct { const char* word; std::vector<int32_t> want; } cases[] = {
+  struct {
+    const char* word;
+    std::vector<int32_t> want;
+  } cases[] = {
       {"12", {lovers_number_func, 2, '1', '2'}},
       {"-5,", {lovers_number_func, 3, '-', '5', ','}},
       {":Hi", {lovers_string_func, 2, 'H', 'i'}},
@@ -135,7 +143,7 @@ TEST_F(CompileTest, CompileTimeWordsRun) {
 
 TEST_F(CompileTest, UnknownWordEndsDefinition) {
   int before = present_funcdefinition;
-  present_funcdefinition = before + 1;            // the open definition
+  present_funcdefinition = before + 1;  // the open definition
   funcnames[before + 1] = ct_copy((const uchar*)"\x04open");
   functions[before + 1] = 0;
   std::string out = run_line("1 xyz 2");

@@ -10,14 +10,19 @@ TEST_F(CoreTest, InterruptHandlerMessage) {
 // The first rule that holds wins: the comma before every prefix, the colon before
 // the number test, a brace word closed by the first brace that is not doubled.
 TEST_F(CoreTest, InterpretRuleOrder) {
-  struct { const char* line; Texts texts; int commas; } cases[] = {
+  struct {
+    const char* line;
+    Texts texts;
+    int commas;
+  } cases[] = {
       {":5 :-3", {"5", "-3"}, 0},
       {"~5, $1, ^2, :x, '65',", {"~5", "$1", "^2", ":x", "A", ""}, 5},
       {"}a}, }b c},", {"a", "", "b c", ""}, 2},
       {"-r, +r, 5,", {"-r", "+r", "5"}, 3},
-      {"'' '0' '-0' '256' '+66' 'x'", {std::string(1, '\0'), std::string(1, '\0'),
-                                        std::string(1, '\0'), std::string(1, '\0'), "B",
-                                        std::string(1, '\0')}, 0},
+      {"'' '0' '-0' '256' '+66' 'x'",
+       {std::string(1, '\0'), std::string(1, '\0'), std::string(1, '\0'), std::string(1, '\0'), "B",
+        std::string(1, '\0')},
+       0},
   };
   for (auto& c : cases) {
     lang_clear();
@@ -68,7 +73,10 @@ class CompileEdges : public CoreTest {
 };
 
 TEST_F(CompileEdges, LiteralCellTable) {
-  struct { const char* word; std::vector<int32_t> want; } cases[] = {
+  struct {
+    const char* word;
+    std::vector<int32_t> want;
+  } cases[] = {
       {"~", {lovers_simple_num_func, 0}},
       {"^x", {lovers_var_num_func, 0}},
       {"~12abc", {lovers_simple_num_func, 12}},
@@ -100,7 +108,11 @@ TEST_F(CompileEdges, UnknownFormsEndTheDefinition) {
   const std::string exited =
       "  EXITED DEFINE FUNC.  \n"
       "  MIGHT BE A GOOD IDEA TO SAVE THEN RESTART BY TYPING U THEN KORVA871 NEXT \n";
-  struct { const char* line; std::string out; int mode_after; } cases[] = {
+  struct {
+    const char* line;
+    std::string out;
+    int mode_after;
+  } cases[] = {
       {"''", " \n ''  ?\n" + exited, 0},
       {"nosuch,", " \n nosuch,  ?\n" + exited, 0},
       {"..", " \n ..  ?\n" + exited, 0},
@@ -117,7 +129,11 @@ TEST_F(CompileEdges, UnknownFormsEndTheDefinition) {
 }
 
 TEST_F(CoreTest, ReaderEdgeTable) {
-  struct { const char* line; Texts words; const char* msg; } cases[] = {
+  struct {
+    const char* line;
+    Texts words;
+    const char* msg;
+  } cases[] = {
       {"}x}*", {}, nullptr},
       {"}x}* ", {}, nullptr},
       {"7 }x}*8 9", {"7", "9"}, nullptr},

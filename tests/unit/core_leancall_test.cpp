@@ -18,7 +18,11 @@
 
 namespace {
 
-struct Listed { const char* name; wordfn fn; int kind; };
+struct Listed {
+  const char* name;
+  wordfn fn;
+  int kind;
+};
 const Listed listed[] = {
 #define WORD(name, fn, kind) {name, fn, kind},
 #define SAMEWORD WORD
@@ -66,7 +70,7 @@ std::string frame_after(const Frame& f, int n) {
   return why.str().empty() ? "kept" : "changed:" + why.str();
 }
 
-const int DONE = 42;   // the child's exit code once its digest is written
+const int DONE = 42;  // the child's exit code once its digest is written
 
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -126,9 +130,9 @@ TEST(LeanCall, TheWordListGivesEveryKindItsCall) {
   // the words that read the frame by their nature are not lean
   std::map<std::string, int> kind;
   for (const auto& l : listed) kind[l.name] = l.kind;
-  for (const char* w : {"n1", "n11", ">n1", "incn3", "slots3>", ">slots11", "adds", "twos",
-                        "simpletoreturn", "returntosimple", "simplestk", "returnstk", "(s",
-                        "forpm", "forvpm", "forvpm2", "txt2new", "@", "chichi"})
+  for (const char* w : {"n1", "n11", ">n1", "incn3", "slots3>", ">slots11", "adds", "twos", "simpletoreturn",
+                        "returntosimple", "simplestk", "returnstk", "(s", "forpm", "forvpm", "forvpm2",
+                        "txt2new", "@", "chichi"})
     EXPECT_EQ(kind.at(w), 3) << w;
   for (const char* w : {"h", "warp", "hyperconnect"}) EXPECT_EQ(kind.at(w), 4) << w;
   for (const char* w : {"exit", "rme"}) EXPECT_EQ(kind.at(w), 2) << w;
@@ -154,8 +158,7 @@ TEST(LeanCall, LeanWordsCannotSeeTheirFrame) {
     if (a.empty() || b.empty()) continue;
     if (a != b) {
       // a difference counts when each frame gives its own result again
-      if (a != run_in_child(n, frame_a, dir, id++) || b != run_in_child(n, frame_b, dir, id++))
-        continue;
+      if (a != run_in_child(n, frame_a, dir, id++) || b != run_in_child(n, frame_b, dir, id++)) continue;
     } else if (a != run_in_child(n, frame_a, dir, id++)) {
       continue;
     }

@@ -12,7 +12,9 @@ TEST_F(CoreTest, OkaySoundCascade) {
   setenv("KORVA871_COMMAND_LOG", name, 1);
   srand(7);
   const int runs = 400;
-  capture([&] { for (int i = 0; i < runs; i++) okay_sound(); });
+  capture([&] {
+    for (int i = 0; i < runs; i++) okay_sound();
+  });
   unsetenv("KORVA871_COMMAND_LOG");
   std::ifstream in(name);
   std::string line;

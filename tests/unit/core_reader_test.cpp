@@ -9,7 +9,7 @@ static Texts words_of(const std::vector<std::string>& lines, std::string* out = 
       set_line(l);
       while (next_line_word()) {
         w.push_back(ct_str(nextword));
-        if (w.back() == "****") SUPERLUCK_signstarstarstarstar();   // as its dispatch does
+        if (w.back() == "****") SUPERLUCK_signstarstarstarstar();  // as its dispatch does
       }
     }
   });
@@ -18,7 +18,10 @@ static Texts words_of(const std::vector<std::string>& lines, std::string* out = 
 }
 
 TEST_F(CoreTest, ReaderTable) {
-  struct { std::vector<std::string> lines; Texts words; } cases[] = {
+  struct {
+    std::vector<std::string> lines;
+    Texts words;
+  } cases[] = {
       {{"  2   add "}, {"2", "add"}},
       {{"a\tb"}, {"a\tb"}},
       {{"}hello world} x"}, {"}hello world}", "x"}},
@@ -92,7 +95,7 @@ TEST_F(CoreTest, ReaderUnclosedForms) {
   Texts w = words_of({"1 }open"}, &out);
   EXPECT_EQ(w, (Texts{"1"}));
   EXPECT_NE(out.find("    }...WITHOUT }?  \n"), std::string::npos);
-  EXPECT_EQ(morenow, 0);                         // the reset ran
+  EXPECT_EQ(morenow, 0);  // the reset ran
   EXPECT_EQ(textline[0], 0);
 
   put({"kept"});
@@ -105,7 +108,7 @@ TEST_F(CoreTest, ReaderUnclosedForms) {
   w = words_of({"1 '65 2"}, &out);
   EXPECT_EQ(w, (Texts{"1"}));
   EXPECT_NE(out.find("   '...WITHOUT ' ?  \n"), std::string::npos);
-  EXPECT_EQ(texts(), (Texts{"kept"}));      // no reset
+  EXPECT_EQ(texts(), (Texts{"kept"}));  // no reset
 }
 
 TEST_F(CoreTest, ReaderLongestWordIsTheLine) {

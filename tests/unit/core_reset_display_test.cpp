@@ -31,7 +31,7 @@ TEST_F(CoreTest, ErrorResetPutsEverythingAtRest) {
   set_ct(nextword, "w");
   nextword_highproc = SUPERLUCKxo;
   std::string out = capture([] { SUPERLUCKchichi(); });
-  EXPECT_EQ(out, "");                           // interpret mode, no file: no message
+  EXPECT_EQ(out, "");  // interpret mode, no file: no message
   EXPECT_EQ(morenow + richstkptr + varstkptr + simplestkptr, 0);
   for (int i = 0; i < 10000; i++) ASSERT_EQ(simplestk[i], 1) << i;
   EXPECT_EQ(returnstackptr, 1);
@@ -43,7 +43,7 @@ TEST_F(CoreTest, ErrorResetPutsEverythingAtRest) {
   EXPECT_EQ(compfast, -1);
   EXPECT_EQ(comppausedalittle, 30);
   EXPECT_EQ(ananow, nullptr);
-  EXPECT_EQ(num_selected, 0);                   // no entry may point into a forgotten mesh
+  EXPECT_EQ(num_selected, 0);  // no entry may point into a forgotten mesh
   EXPECT_EQ(vertex_in_selected(0), -1);
   EXPECT_EQ(riorunthis, 0);
   EXPECT_EQ(colorizingway, 2);
@@ -102,8 +102,11 @@ TEST_F(CoreTest, PacedOutputPausesAfterItsCount) {
   EXPECT_GE(t2 - t1, 88000);
   pcs_counter = saved;
   int c = pcs_counter;
-  capture([] { telln(nullptr); tell(nullptr); });
-  EXPECT_EQ(pcs_counter, c);                     // a missing text prints nothing, counts nothing
+  capture([] {
+    telln(nullptr);
+    tell(nullptr);
+  });
+  EXPECT_EQ(pcs_counter, c);  // a missing text prints nothing, counts nothing
 }
 
 TEST_F(CoreTest, OutputHelpers) {
@@ -126,7 +129,9 @@ TEST_F(CoreTest, StackDisplayWords) {
   lang_clear();
   EXPECT_EQ(capture([] { SUPERLUCK_lparen_ln(); }), "");
   EXPECT_EQ(capture([] { SUPERLUCKsimplestk(); }), " \n \n");
-  push_simple(5); push_simple(6); push_simple(7);
+  push_simple(5);
+  push_simple(6);
+  push_simple(7);
   EXPECT_EQ(capture([] { SUPERLUCKsimplestk(); }), " \n \n7  6  5   \n");
   EXPECT_EQ(simplestkptr, 3);
   push_simple(-5);
@@ -135,19 +140,26 @@ TEST_F(CoreTest, StackDisplayWords) {
   push_var(INT32_MIN);
   EXPECT_EQ(capture([] { SUPERLUCKvarstk(); }), " \n \n-2147483648   \n");
   EXPECT_EQ(capture([] { SUPERLUCK_lparen_v(); }), "-2147483648");
-  EXPECT_EQ(capture([] { SUPERLUCK_lparen_lnv(); SUPERLUCK_lparen_v(); }), "");
+  EXPECT_EQ(capture([] {
+              SUPERLUCK_lparen_lnv();
+              SUPERLUCK_lparen_v();
+            }),
+            "");
   EXPECT_EQ(capture([] { SUPERLUCKreturnstk(); }), " \n");
-  returnstack[2] = 100; returnstack[3] = -4; returnstackptr = 3;
+  returnstack[2] = 100;
+  returnstack[3] = -4;
+  returnstackptr = 3;
   EXPECT_EQ(capture([] { SUPERLUCKreturnstk(); }), " \n-4\n100\n");
   returnstackptr = 1;
   EXPECT_EQ(capture([] { SUPERLUCKrichstk(); }), " \n");
-  push_rich(0.5); push_rich(-0.0); push_rich(1.0 / 0.0);
+  push_rich(0.5);
+  push_rich(-0.0);
+  push_rich(1.0 / 0.0);
   EXPECT_EQ(capture([] { SUPERLUCKrichstk(); }), " \nInf\n0\n0.5\n");
-  EXPECT_EQ(capture([] { SUPERLUCKlookstk(); }), "");   // no texts, no file: no wait
+  EXPECT_EQ(capture([] { SUPERLUCKlookstk(); }), "");  // no texts, no file: no wait
 }
 
 TEST_F(CoreTest, GroupedListingOfTwelve) {
   for (int i = 1; i <= 12; i++) push_simple(i);
-  EXPECT_EQ(capture([] { SUPERLUCKsimplestk(); }),
-            " \n \n12  11  10  9  8  7  6  5  4  3  2   \n1   \n");
+  EXPECT_EQ(capture([] { SUPERLUCKsimplestk(); }), " \n \n12  11  10  9  8  7  6  5  4  3  2   \n1   \n");
 }

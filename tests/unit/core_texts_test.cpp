@@ -10,12 +10,30 @@ static std::string ct(const std::string& v) {
 }
 
 TEST_F(CoreTest, IntegerReaderTable) {
-  struct { const char* in; int32_t out; } cases[] = {
-      {"", 0}, {"-", 0}, {"+", 0}, {"xyz", 0}, {" 12", 0}, {" 5", 0}, {"--5", 0},
-      {"12xyz", 12}, {"5abc", 5}, {"-12", -12}, {"+12", 12}, {"+7", 7}, {"-0", 0},
-      {"1.9", 1}, {"2147483648", INT32_MIN}, {"-2147483648", INT32_MIN},
-      {"4294967297", 1}, {"99999999999", (int32_t)(uint32_t)(99999999999ull % 4294967296ull)},
-      {"2147483647", INT32_MAX}, {"007", 7},
+  struct {
+    const char* in;
+    int32_t out;
+  } cases[] = {
+      {"", 0},
+      {"-", 0},
+      {"+", 0},
+      {"xyz", 0},
+      {" 12", 0},
+      {" 5", 0},
+      {"--5", 0},
+      {"12xyz", 12},
+      {"5abc", 5},
+      {"-12", -12},
+      {"+12", 12},
+      {"+7", 7},
+      {"-0", 0},
+      {"1.9", 1},
+      {"2147483648", INT32_MIN},
+      {"-2147483648", INT32_MIN},
+      {"4294967297", 1},
+      {"99999999999", (int32_t)(uint32_t)(99999999999ull % 4294967296ull)},
+      {"2147483647", INT32_MAX},
+      {"007", 7},
   };
   for (auto& c : cases) {
     std::string t = ct(c.in);
@@ -38,12 +56,27 @@ TEST_F(CoreTest, IntegerWriterGivesPercentD) {
 
 TEST_F(CoreTest, RealWriterTable) {
   double inf = std::numeric_limits<double>::infinity();
-  struct { double in; const char* out; } cases[] = {
-      {2.5, "2.5"}, {1.0 / 3.0, "0.333333333333"}, {1e20, "1e+20"}, {0.0, "0"},
-      {-0.0, "0"}, {inf, "Inf"}, {-inf, "-Inf"}, {std::nan(""), "NaN"}, {-std::nan(""), "NaN"},
-      {100, "100"}, {-1.5, "-1.5"}, {1e-5, "1e-05"}, {0.0001, "0.0001"},
-      {123456789012.0, "123456789012"}, {1234567890123.0, "1.23456789012e+12"},
-      {2.0 / 3.0, "0.666666666667"}, {1e300 * 10, "1e+301"},
+  struct {
+    double in;
+    const char* out;
+  } cases[] = {
+      {2.5, "2.5"},
+      {1.0 / 3.0, "0.333333333333"},
+      {1e20, "1e+20"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {inf, "Inf"},
+      {-inf, "-Inf"},
+      {std::nan(""), "NaN"},
+      {-std::nan(""), "NaN"},
+      {100, "100"},
+      {-1.5, "-1.5"},
+      {1e-5, "1e-05"},
+      {0.0001, "0.0001"},
+      {123456789012.0, "123456789012"},
+      {1234567890123.0, "1.23456789012e+12"},
+      {2.0 / 3.0, "0.666666666667"},
+      {1e300 * 10, "1e+301"},
   };
   for (auto& c : cases) {
     char b[40];
@@ -87,19 +120,29 @@ TEST_F(CoreTest, PushedTextsAreSeparateBlocks) {
 }
 
 TEST_F(CoreTest, BlankBlindTests) {
-  struct { const char* a; const char* b; bool eq, cfeq; } cases[] = {
-      {"  ", "xy", false, false}, {"xy ", "xy", true, true}, {"  ", "  ", true, true},
-      {"", "   ", true, true}, {"x y", "xy", false, false}, {"Xy", " xY", false, true},
+  struct {
+    const char* a;
+    const char* b;
+    bool eq, cfeq;
+  } cases[] = {
+      {"  ", "xy", false, false},   {"xy ", "xy", true, true},   {"  ", "  ", true, true},
+      {"", "   ", true, true},      {"x y", "xy", false, false}, {"Xy", " xY", false, true},
       {"abc", "abd", false, false}, {"  q7 ", "q7", true, true},
   };
   for (auto& c : cases) {
     std::string a = ct(c.a), b = ct(c.b);
-    EXPECT_EQ(except_blanks_equals((const uchar*)a.data(), (const uchar*)b.data()), c.eq) << c.a << "|" << c.b;
-    EXPECT_EQ(cf_except_blanks_equals((const uchar*)a.data(), (const uchar*)b.data()), c.cfeq) << c.a << "|" << c.b;
+    EXPECT_EQ(except_blanks_equals((const uchar*)a.data(), (const uchar*)b.data()), c.eq)
+        << c.a << "|" << c.b;
+    EXPECT_EQ(cf_except_blanks_equals((const uchar*)a.data(), (const uchar*)b.data()), c.cfeq)
+        << c.a << "|" << c.b;
   }
-  struct { const char* a; const char* suf; bool yes; } sfx[] = {
-      {"notes.TXT", ".txt", true}, {"xyz ", "yz", true}, {"yz", "xyz", false},
-      {"", "", false}, {"  ", "a", false}, {"abc", " C ", true},
+  struct {
+    const char* a;
+    const char* suf;
+    bool yes;
+  } sfx[] = {
+      {"notes.TXT", ".txt", true}, {"xyz ", "yz", true}, {"yz", "xyz", false}, {"", "", false},
+      {"  ", "a", false},          {"abc", " C ", true},
   };
   for (auto& c : sfx) {
     std::string a = ct(c.a), b = ct(c.suf);
@@ -113,9 +156,13 @@ TEST_F(CoreTest, BlankBlindTests) {
 
 TEST_F(CoreTest, OrderOfTwoTexts) {
   std::string hi(1, (char)130);
-  struct { std::string a, b; int txt, cf; } cases[] = {
-      {"xy", "xyz", -1, -1}, {"y", "xyz", 1, 1}, {"XYZ", "xyz", -1, 0}, {"", "", 0, 0},
-      {"", "x", -1, -1}, {"x", "", 1, 1}, {"_", "a", -1, 1}, {hi, "z", 1, 1}, {"abc", "abc", 0, 0},
+  struct {
+    std::string a, b;
+    int txt, cf;
+  } cases[] = {
+      {"xy", "xyz", -1, -1}, {"y", "xyz", 1, 1}, {"XYZ", "xyz", -1, 0},
+      {"", "", 0, 0},        {"", "x", -1, -1},  {"x", "", 1, 1},
+      {"_", "a", -1, 1},     {hi, "z", 1, 1},    {"abc", "abc", 0, 0},
   };
   for (auto& c : cases) {
     std::string a = ct(c.a), b = ct(c.b);
@@ -125,19 +172,38 @@ TEST_F(CoreTest, OrderOfTwoTexts) {
 }
 
 TEST_F(CoreTest, EditingHelpers) {
-  set_ct(s1, "xyz"); deletech(s1, 1); EXPECT_EQ(ct_str(s1), "yz");
-  set_ct(s1, "xyz"); deletech(s1, 3); EXPECT_EQ(ct_str(s1), "xy");
-  set_ct(s1, "xyz"); deletech(s1, 4); EXPECT_EQ(ct_str(s1), "xyz");
-  set_ct(s1, ""); deletech(s1, 1); EXPECT_EQ(ct_str(s1), "");
-  set_ct(s1, ".5"); preceedwithchar('0', s1); EXPECT_EQ(ct_str(s1), "0.5");
+  set_ct(s1, "xyz");
+  deletech(s1, 1);
+  EXPECT_EQ(ct_str(s1), "yz");
+  set_ct(s1, "xyz");
+  deletech(s1, 3);
+  EXPECT_EQ(ct_str(s1), "xy");
+  set_ct(s1, "xyz");
+  deletech(s1, 4);
+  EXPECT_EQ(ct_str(s1), "xyz");
+  set_ct(s1, "");
+  deletech(s1, 1);
+  EXPECT_EQ(ct_str(s1), "");
+  set_ct(s1, ".5");
+  preceedwithchar('0', s1);
+  EXPECT_EQ(ct_str(s1), "0.5");
   std::string l250(250, 'a');
   l250[249] = 'b';
-  set_ct(s1, l250); preceedwithchar('0', s1);
+  set_ct(s1, l250);
+  preceedwithchar('0', s1);
   EXPECT_EQ(ct_str(s1), "0" + l250.substr(0, 249));
-  set_ct(s1, "hello world"); printtext(s1, 7, 5); EXPECT_EQ(ct_str(s1), "world");
-  set_ct(s1, "hello world"); printtext2(s1, 2, 3, s2); EXPECT_EQ(ct_str(s2), "ell");
-  set_ct(s1, "AbC_z"); strtolowercase(s1, s2); EXPECT_EQ(ct_str(s2), "abc_z");
-  inittext(s3, "abc"); copyover(s3, s4); EXPECT_EQ(ct_str(s4), "abc");
+  set_ct(s1, "hello world");
+  printtext(s1, 7, 5);
+  EXPECT_EQ(ct_str(s1), "world");
+  set_ct(s1, "hello world");
+  printtext2(s1, 2, 3, s2);
+  EXPECT_EQ(ct_str(s2), "ell");
+  set_ct(s1, "AbC_z");
+  strtolowercase(s1, s2);
+  EXPECT_EQ(ct_str(s2), "abc_z");
+  inittext(s3, "abc");
+  copyover(s3, s4);
+  EXPECT_EQ(ct_str(s4), "abc");
 }
 
 TEST_F(CoreTest, SlashConversionPush) {
@@ -182,7 +248,7 @@ TEST_F(CoreTest, TextStackCapacityIsChecked) {
   EXPECT_EQ(morenow, 2223);
   std::string out = capture([] { EXPECT_FALSE(push_cstr("one too many")); });
   EXPECT_NE(out.find("MAIN STACK FULL"), std::string::npos);
-  EXPECT_EQ(morenow, 0);                       // the reset emptied the stacks
+  EXPECT_EQ(morenow, 0);  // the reset emptied the stacks
 }
 
 TEST_F(CoreTest, OtherStacksCapacityIsChecked) {
@@ -192,7 +258,7 @@ TEST_F(CoreTest, OtherStacksCapacityIsChecked) {
   for (int i = 1; i <= 10000; i++) ASSERT_TRUE(push_simple(i));
   capture([] { EXPECT_FALSE(push_simple(0)); });
   EXPECT_EQ(simplestkptr, 0);
-  EXPECT_EQ(simplestk[9999], 1);              // preset again
+  EXPECT_EQ(simplestk[9999], 1);  // preset again
   for (int i = 1; i <= 2223; i++) ASSERT_TRUE(push_var(i));
   capture([] { EXPECT_FALSE(push_var(0)); });
   EXPECT_EQ(varstkptr, 0);
@@ -205,10 +271,10 @@ TEST_F(CoreTest, PoolReusesFreedBlocks) {
   ctext a = ct_alloc(10);
   ct_free(a);
   ctext b = ct_alloc(12);
-  EXPECT_EQ(a, b);                             // same size class
+  EXPECT_EQ(a, b);  // same size class
   ct_free(b);
   ctext big = ct_alloc(255);
-  big[256] = 1;                                // L + 3 bytes are there
+  big[256] = 1;  // L + 3 bytes are there
   ct_free(big);
   ct_free(nullptr);
 }

@@ -13,7 +13,10 @@
 
 namespace {
 
-struct ListedFunction { const char* name; void (*fn)(); };
+struct ListedFunction {
+  const char* name;
+  void (*fn)();
+};
 
 const ListedFunction listed[] = {
 #define WORD(name, fn, kind) {#fn, fn},
@@ -86,8 +89,9 @@ TEST(WordList, DefinedFunctionsReplaceTheirDefaults) {
   for (auto& l : listed) {
     bool defined = found.count(l.name) != 0;
     EXPECT_EQ(word_is_default(l.fn), !defined)
-        << l.name << (defined ? " is defined in " + found[l.name][0] + " but still the default"
-                              : std::string(" has no definition but is not the default"));
+        << l.name
+        << (defined ? " is defined in " + found[l.name][0] + " but still the default"
+                    : std::string(" has no definition but is not the default"));
   }
 }
 

@@ -46,7 +46,8 @@ struct DosCommand : DosDriveTest {
 #define NEED_STREAM() \
   if (con_output_is_terminal()) GTEST_SKIP() << "standard output is a terminal"
 
-template <class F> std::string capture_stdout(F f) {
+template <class F>
+std::string capture_stdout(F f) {
   con_flush();
   fflush(stdout);
   char tmpl[] = "/tmp/korva-out-XXXXXX";
@@ -65,19 +66,23 @@ template <class F> std::string capture_stdout(F f) {
 }
 
 TEST_F(DosCommand, InternalCommandsChangeOurOwnFolder) {
-  struct Step { const char* line; const char* folder; char drive; };
+  struct Step {
+    const char* line;
+    const char* folder;
+    char drive;
+  };
   const Step steps[] = {
-    {"cd\\marlo\\marlovan", "\\MARLO\\MARLOVAN", 'C'},
-    {"cd..", "\\MARLO", 'C'},
-    {"CD MARLOVAN", "\\MARLO\\MARLOVAN", 'C'},
-    {"cd\\", "\\", 'C'},
-    {"chdir c:\\yourtext", "\\YOURTEXT", 'C'},
-    {"CD \\nosuch", "\\YOURTEXT", 'C'},          // refused: nothing changes
-    {"cd d:\\sub", "\\YOURTEXT", 'C'},           // another drive's folder
-    {"d:", "\\SUB", 'D'},
-    {"q:", "\\SUB", 'D'},                        // no such drive
-    {"C:", "\\YOURTEXT", 'C'},
-    {"  @cd   \\marlo\\marlovan  ", "\\MARLO\\MARLOVAN", 'C'},
+      {"cd\\marlo\\marlovan", "\\MARLO\\MARLOVAN", 'C'},
+      {"cd..", "\\MARLO", 'C'},
+      {"CD MARLOVAN", "\\MARLO\\MARLOVAN", 'C'},
+      {"cd\\", "\\", 'C'},
+      {"chdir c:\\yourtext", "\\YOURTEXT", 'C'},
+      {"CD \\nosuch", "\\YOURTEXT", 'C'},  // refused: nothing changes
+      {"cd d:\\sub", "\\YOURTEXT", 'C'},   // another drive's folder
+      {"d:", "\\SUB", 'D'},
+      {"q:", "\\SUB", 'D'},  // no such drive
+      {"C:", "\\YOURTEXT", 'C'},
+      {"  @cd   \\marlo\\marlovan  ", "\\MARLO\\MARLOVAN", 'C'},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.line);
@@ -91,12 +96,15 @@ TEST_F(DosCommand, InternalCommandsChangeOurOwnFolder) {
 }
 
 TEST_F(DosCommand, ArgumentsAreSplitAtBlanksOnly) {
-  struct Case { const char* line; const char* seen; };
+  struct Case {
+    const char* line;
+    const char* seen;
+  };
   const Case cases[] = {
-    {"echoargs a;b $(x) `x`", "echoargs[a;b][$(x)][`x`]"},
-    {"echoargs \"q r\" 'z' a&b|c", "echoargs[\"q][r\"]['z'][a&b|c]"},
-    {"echoargs   spaced\tout  ", "echoargs[spaced][out]"},
-    {"ECHOARGS $HOME %PATH% *", "echoargs[$HOME][%PATH%][*]"},   // found ignoring case
+      {"echoargs a;b $(x) `x`", "echoargs[a;b][$(x)][`x`]"},
+      {"echoargs \"q r\" 'z' a&b|c", "echoargs[\"q][r\"]['z'][a&b|c]"},
+      {"echoargs   spaced\tout  ", "echoargs[spaced][out]"},
+      {"ECHOARGS $HOME %PATH% *", "echoargs[$HOME][%PATH%][*]"},  // found ignoring case
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.line);
@@ -110,19 +118,23 @@ TEST_F(DosCommand, ProgramsAreFoundInTheCurrentFolderThenAlongThePath) {
   write_file(c + "/YourText/Local", "#!/bin/sh\necho local >> \"$STUB_OUT\"\n", true);
   write_file(c + "/Marlo/MarloVan/Local", "#!/bin/sh\necho path >> \"$STUB_OUT\"\n", true);
   write_file(c + "/Marlo/MarloVan/tool.EXE", "#!/bin/sh\necho exe >> \"$STUB_OUT\"\n", true);
-  write_file(c + "/Marlo/MarloVan/tool", "not a program", false);    // skipped: not executable
+  write_file(c + "/Marlo/MarloVan/tool", "not a program", false);  // skipped: not executable
   write_file(c + "/Marlo/MarloVan/Only.Com", "#!/bin/sh\necho com >> \"$STUB_OUT\"\n", true);
   write_file(d + "/sub/Other", "#!/bin/sh\necho other >> \"$STUB_OUT\"\n", true);
-  struct Case { const char* folder; const char* line; const char* seen; };
+  struct Case {
+    const char* folder;
+    const char* line;
+    const char* seen;
+  };
   const Case cases[] = {
-    {"C:\\yourtext", "local", "local\n"},           // the current folder first
-    {"C:\\", "LOCAL", "path\n"},                    // then KORVA871_PATH's default
-    {"C:\\", "tool", "exe\n"},                      // name, .COM, .EXE, .BAT in turn
-    {"C:\\", "only", "com\n"},
-    {"C:\\", "only.com", "com\n"},
-    {"C:\\", "c:\\marlo\\marlovan\\only", "com\n"},  // a path is looked at alone
-    {"C:\\", "\\yourtext\\local", "local\n"},
-    {"C:\\", "other", ""},                           // not on the path
+      {"C:\\yourtext", "local", "local\n"},  // the current folder first
+      {"C:\\", "LOCAL", "path\n"},           // then KORVA871_PATH's default
+      {"C:\\", "tool", "exe\n"},             // name, .COM, .EXE, .BAT in turn
+      {"C:\\", "only", "com\n"},
+      {"C:\\", "only.com", "com\n"},
+      {"C:\\", "c:\\marlo\\marlovan\\only", "com\n"},  // a path is looked at alone
+      {"C:\\", "\\yourtext\\local", "local\n"},
+      {"C:\\", "other", ""},  // not on the path
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.line);
@@ -143,13 +155,14 @@ TEST_F(DosCommand, BatchFilesRunThroughTheInterpreter) {
              "@echo off\r\nrem a remark > nowhere.txt\r\ncd \\yourtext\r\n"
              "echoargs %1 second %%\r\n:label\r\nshowpwd\r\n");
   dos_system("job first");
-  EXPECT_EQ(current_dos_folder(), "\\YOURTEXT");      // its CD changed our own folder
+  EXPECT_EQ(current_dos_folder(), "\\YOURTEXT");  // its CD changed our own folder
   EXPECT_EQ(stub_out(), "echoargs[first][second][%]\n" + c + "/YourText\n");
   EXPECT_FALSE(dos_exists("C:\\YOURTEXT\\NOWHERE.TXT"));
   std::string l = read_file(log);
-  EXPECT_EQ(l, "CMD job first\nRUN job first\nBAT @echo off\nBAT rem a remark > nowhere.txt\n"
-               "BAT cd \\yourtext\nBAT echoargs first second %\nRUN echoargs first second %\n"
-               "BAT showpwd\nRUN showpwd\n");
+  EXPECT_EQ(l,
+            "CMD job first\nRUN job first\nBAT @echo off\nBAT rem a remark > nowhere.txt\n"
+            "BAT cd \\yourtext\nBAT echoargs first second %\nRUN echoargs first second %\n"
+            "BAT showpwd\nRUN showpwd\n");
 }
 
 TEST_F(DosCommand, ABatchStartedFromABatchTakesItsPlace) {
@@ -166,7 +179,7 @@ TEST_F(DosCommand, MissingProgramsAreSilentOnStandardOutput) {
   std::string shown = capture_stdout([&] {
     EXPECT_EQ(dos_system("nosuchprogram with args"), -1);
     EXPECT_EQ(dos_spawn_wait("nosuch", {"a"}), -1);
-    dos_spawn_overlay("nosuch", {});                 // returns: nothing replaced us
+    dos_spawn_overlay("nosuch", {});  // returns: nothing replaced us
   });
   EXPECT_EQ(shown, "");
   std::string l = read_file(log);
@@ -178,7 +191,7 @@ TEST_F(DosCommand, ExitCodesComeBack) {
   EXPECT_EQ(dos_system("exit7"), 7);
   EXPECT_EQ(dos_spawn_wait("exit7", {}), 7);
   EXPECT_EQ(dos_spawn_wait("echoargs", {"x y", "z"}), 0);
-  EXPECT_EQ(stub_out(), "echoargs[x y][z]\n");        // spawn arguments are not split
+  EXPECT_EQ(stub_out(), "echoargs[x y][z]\n");  // spawn arguments are not split
   EXPECT_EQ(dos_system("cd \\nosuch"), 1);
   EXPECT_EQ(dos_system(""), 0);
 }
@@ -215,17 +228,20 @@ TEST_F(DosCommand, RedirectionSendsOutputToFilesAndReadsInput) {
 
 TEST_F(DosCommand, EchoClsAndRemPrintAsDosDoes) {
   NEED_STREAM();
-  struct Case { const char* line; const char* shown; };
+  struct Case {
+    const char* line;
+    const char* shown;
+  };
   const Case cases[] = {
-    {"echo hello world", "hello world\n"},
-    {"ECHO.", "\n"},
-    {"echo", "ECHO is on\n"},
-    {"rem echo not shown", ""},
-    {"REM", ""},
-    {"cls", "\f"},
-    {"mode k ok", ""},
-    {"cd", "C:\\\n"},
-    {"cd d:", "D:\\\n"},
+      {"echo hello world", "hello world\n"},
+      {"ECHO.", "\n"},
+      {"echo", "ECHO is on\n"},
+      {"rem echo not shown", ""},
+      {"REM", ""},
+      {"cls", "\f"},
+      {"mode k ok", ""},
+      {"cd", "C:\\\n"},
+      {"cd d:", "D:\\\n"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.line);
@@ -241,12 +257,12 @@ TEST_F(DosCommand, CopyAndDirWorkOnTheDrive) {
   std::string shown = capture_stdout([] {
     dos_system("COPY C:\\YOURTEXT\\A.TXT C:\\MARLO");
     dos_system("copy c:\\yourtext\\*.txt d:\\sub");
-    dos_system("copy c:\\yourtext\\a.txt c:\\yourtext\\A.TXT");   // onto itself
+    dos_system("copy c:\\yourtext\\a.txt c:\\yourtext\\A.TXT");  // onto itself
     dos_system("copy c:\\yourtext\\missing.txt c:\\marlo");
   });
   EXPECT_EQ(read_file(c + "/Marlo/a.txt"), "alpha");
   EXPECT_EQ(read_file(d + "/sub/b.txt"), "beta");
-  EXPECT_EQ(read_file(c + "/YourText/a.txt"), "alpha");          // nothing lost
+  EXPECT_EQ(read_file(c + "/YourText/a.txt"), "alpha");  // nothing lost
   EXPECT_EQ(shown,
             "        1 file(s) copied\n"
             "        2 file(s) copied\n"
@@ -296,9 +312,7 @@ TEST_F(DosCommand, TimeShowsTheTimeAndNeverSetsIt) {
   EXPECT_EQ(shown.rfind("Current time is ", 0), 0u) << shown;
   EXPECT_NE(shown.find("\nEnter new time: \n"), std::string::npos) << shown;
   // from piped input no line is taken
-  if (!con_input_is_terminal()) {
-    EXPECT_EQ(run_with_keys("keep\n", "time", 'k'), 0);
-  }
+  if (!con_input_is_terminal()) { EXPECT_EQ(run_with_keys("keep\n", "time", 'k'), 0); }
 }
 
 TEST_F(DosCommand, QuestionMarkAsksFirst) {
@@ -320,20 +334,26 @@ struct DosFormat : DosCommand {
 };
 
 TEST_F(DosFormat, TextsStayOneLiteralWordOfTheFormat) {
-  struct Case { const char* format; std::vector<std::string> texts; const char* seen; };
+  struct Case {
+    const char* format;
+    std::vector<std::string> texts;
+    const char* seen;
+  };
   const Case cases[] = {
-    {"echoargs -bits 78 %s.WAV > contrib.wa", {"x > c:\\yourtext\\notes.txt"},
-     "echoargs[-bits][78][x > c:\\yourtext\\notes.txt.WAV]"},
-    {"echoargs %s", {"< c:\\yourtext\\notes.txt"}, "echoargs[< c:\\yourtext\\notes.txt]"},
-    {"echoargs %s", {">>c:\\yourtext\\notes.txt"}, "echoargs[>>c:\\yourtext\\notes.txt]"},
-    {"echoargs \"%s\" ", {"he said \"hi\" & left"}, "echoargs[\"he said \"hi\" & left\"]"},
-    {"echoargs %s.SND %s", {"BELL", "30"}, "echoargs[BELL.SND][30]"},
-    {"echoargs -bits %s -volume %s %s.WAV", {"182", "1", "OKAY"},
-     "echoargs[-bits][182][-volume][1][OKAY.WAV]"},
-    {"echoargs %s", {"?cd \\"}, "echoargs[?cd \\]"},
-    {"echoargs %s", {"@x"}, "echoargs[@x]"},
-    {"echoargs %s", {"  padded  "}, "echoargs[  padded  ]"},
-    {"echoargs %s end", {""}, "echoargs[end]"},        // an empty text alone adds no word
+      {"echoargs -bits 78 %s.WAV > contrib.wa",
+       {"x > c:\\yourtext\\notes.txt"},
+       "echoargs[-bits][78][x > c:\\yourtext\\notes.txt.WAV]"},
+      {"echoargs %s", {"< c:\\yourtext\\notes.txt"}, "echoargs[< c:\\yourtext\\notes.txt]"},
+      {"echoargs %s", {">>c:\\yourtext\\notes.txt"}, "echoargs[>>c:\\yourtext\\notes.txt]"},
+      {"echoargs \"%s\" ", {"he said \"hi\" & left"}, "echoargs[\"he said \"hi\" & left\"]"},
+      {"echoargs %s.SND %s", {"BELL", "30"}, "echoargs[BELL.SND][30]"},
+      {"echoargs -bits %s -volume %s %s.WAV",
+       {"182", "1", "OKAY"},
+       "echoargs[-bits][182][-volume][1][OKAY.WAV]"},
+      {"echoargs %s", {"?cd \\"}, "echoargs[?cd \\]"},
+      {"echoargs %s", {"@x"}, "echoargs[@x]"},
+      {"echoargs %s", {"  padded  "}, "echoargs[  padded  ]"},
+      {"echoargs %s end", {""}, "echoargs[end]"},  // an empty text alone adds no word
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.format);

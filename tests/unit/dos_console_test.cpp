@@ -29,7 +29,8 @@ struct DosConsole : ::testing::Test {
   }
 };
 
-template <class F> std::string capture_stdout(F f) {
+template <class F>
+std::string capture_stdout(F f) {
   con_flush();
   char tmpl[] = "/tmp/korva-con-XXXXXX";
   int fd = mkstemp(tmpl);
@@ -49,10 +50,10 @@ template <class F> std::string capture_stdout(F f) {
 TEST_F(DosConsole, OutputMovesTheCursorAsStandardOutputDoes) {
   con_puts("ab\ncd\tX\bY");
   EXPECT_EQ(row_text(1), "ab");
-  EXPECT_EQ(row_text(2), "cd      Y");      // TAB to column 9, BS back one
+  EXPECT_EQ(row_text(2), "cd      Y");  // TAB to column 9, BS back one
   EXPECT_EQ(con_wherex(), 10);
   EXPECT_EQ(con_wherey(), 2);
-  con_puts("\r\b\b");                         // BS stops at column 1
+  con_puts("\r\b\b");  // BS stops at column 1
   EXPECT_EQ(con_wherex(), 1);
   std::string control = "\x1b[2J\f\x01";
   con_write(control.data(), control.size());  // every other byte is a cell
@@ -81,9 +82,11 @@ TEST_F(DosConsole, LongLinesWrapAndTheBottomScrolls) {
 
 // A tab near the row's end fills it and wraps once (it used to loop for ever).
 TEST_F(DosConsole, TabAtTheRowsEndWrapsOnce) {
-  struct { int start; int row, col; } cases[] = {
-      {0, 1, 9}, {63, 1, 65}, {64, 1, 73}, {71, 1, 73},
-      {72, 2, 1}, {75, 2, 1}, {78, 2, 1}, {79, 2, 1},
+  struct {
+    int start;
+    int row, col;
+  } cases[] = {
+      {0, 1, 9}, {63, 1, 65}, {64, 1, 73}, {71, 1, 73}, {72, 2, 1}, {75, 2, 1}, {78, 2, 1}, {79, 2, 1},
   };
   for (auto& t : cases) {
     con_clrscr();
@@ -106,9 +109,9 @@ TEST_F(DosConsole, ColoursAndAttributes) {
   con_textcolor(2);
   con_highvideo();
   EXPECT_EQ(con_textattr(), 0x1A);
-  con_textbackground(12);                     // backgrounds are 0..7
+  con_textbackground(12);  // backgrounds are 0..7
   EXPECT_EQ(con_textattr() >> 4, 4);
-  con_clrscr();                               // a clear takes the colours
+  con_clrscr();  // a clear takes the colours
   EXPECT_EQ(con_cell_attr(80, 25), con_textattr());
 }
 
@@ -116,7 +119,7 @@ TEST_F(DosConsole, GotoxyInsertAndDeleteLines) {
   con_puts("one\ntwo\nthree");
   con_gotoxy(0, 5);
   con_gotoxy(81, 1);
-  con_gotoxy(3, 26);                          // outside the screen: nothing
+  con_gotoxy(3, 26);  // outside the screen: nothing
   EXPECT_EQ(con_wherex(), 6);
   EXPECT_EQ(con_wherey(), 3);
   con_gotoxy(1, 2);
@@ -130,7 +133,7 @@ TEST_F(DosConsole, GotoxyInsertAndDeleteLines) {
   EXPECT_EQ(row_text(2), "three");
   EXPECT_EQ(row_text(3), "");
   con_gotoxy(80, 25);
-  con_insline();                              // the last row: it is just blanked
+  con_insline();  // the last row: it is just blanked
   EXPECT_EQ(row_text(25), "");
 }
 
@@ -141,16 +144,18 @@ TEST_F(DosConsole, TextMemoryReadsWritesAndMovesInsideTheScreen) {
   EXPECT_EQ(buf[0], 'b');
   EXPECT_EQ(buf[4], 'd');
   EXPECT_EQ(buf[6], '2');
-  struct Rect { int l, t, r, b; };
+  struct Rect {
+    int l, t, r, b;
+  };
   const Rect bad[] = {{0, 1, 4, 2}, {1, 0, 4, 2}, {1, 1, 81, 2}, {1, 1, 4, 26}, {5, 1, 4, 2}, {1, 3, 4, 2}};
   for (const Rect& r : bad) {
     EXPECT_FALSE(con_gettext(r.l, r.t, r.r, r.b, buf));
     EXPECT_FALSE(con_puttext(r.l, r.t, r.r, r.b, buf));
     EXPECT_FALSE(con_movetext(r.l, r.t, r.r, r.b, 1, 1));
   }
-  EXPECT_FALSE(con_movetext(1, 1, 6, 2, 76, 1));   // the target would leave the screen
+  EXPECT_FALSE(con_movetext(1, 1, 6, 2, 76, 1));  // the target would leave the screen
   EXPECT_FALSE(con_movetext(1, 1, 6, 2, 1, 25));
-  ASSERT_TRUE(con_movetext(1, 1, 6, 2, 3, 2));     // overlapping move
+  ASSERT_TRUE(con_movetext(1, 1, 6, 2, 3, 2));  // overlapping move
   EXPECT_EQ(row_text(2), "12abcdef");
   EXPECT_EQ(row_text(3), "  123456");
   // the scroll the language does: rows 2..25 one up, the last row stays
@@ -169,7 +174,7 @@ TEST_F(DosConsole, StreamBackEndWritesBytesUnchanged) {
   std::string bytes("hi\n\x1b[31m\t\a\xb2\r\n", 12);
   std::string out = capture_stdout([&] {
     con_write(bytes.data(), bytes.size());
-    con_gotoxy(10, 10);                       // moves only the model
+    con_gotoxy(10, 10);  // moves only the model
     con_insline();
     con_clrscr();
     con_puts("x");
@@ -194,10 +199,13 @@ TEST_F(DosConsole, ScreenDumpWritesTheModelRows) {
 }
 
 TEST_F(DosConsole, CodePageGlyphs) {
-  struct Case { uint8_t b; const char* utf8; };
-  const Case cases[] = {{'A', "A"}, {0x01, "\u263A"}, {0x1B, "\u2190"}, {0x7F, "\u2302"},
+  struct Case {
+    uint8_t b;
+    const char* utf8;
+  };
+  const Case cases[] = {{'A', "A"},       {0x01, "\u263A"}, {0x1B, "\u2190"}, {0x7F, "\u2302"},
                         {0xB2, "\u2593"}, {0xDB, "\u2588"}, {0x82, "\u00E9"}, {0xFF, "\u00A0"},
-                        {0x00, " "}, {0x0D, "\u266A"}};
+                        {0x00, " "},      {0x0D, "\u266A"}};
   for (const Case& k : cases) {
     char buf[4];
     int n = cp437_utf8(k.b, buf);
@@ -207,51 +215,55 @@ TEST_F(DosConsole, CodePageGlyphs) {
 }
 
 // End of a non-terminal standard input: the handler runs, then the program ends with 0.
-void marker_handler() {
-  fprintf(stderr, "normal exit sequence\n");
-}
+void marker_handler() { fprintf(stderr, "normal exit sequence\n"); }
 
 TEST(DosConsoleDeath, EndOfInputRunsTheExitSequence) {
-  EXPECT_EXIT({
-    int p[2];
-    if (pipe(p) != 0) exit(3);
-    if (write(p[1], " q", 2) != 2) exit(3);
-    close(p[1]);
-    dup2(p[0], 0);
-    con_init();
-    con_eof_handler = marker_handler;
-    if (con_getch() != ' ') exit(4);
-    if (!con_kbhit()) exit(5);
-    if (con_getch() != 'q') exit(6);
-    if (con_kbhit()) exit(8);               // at the end no key is waiting
-    con_clear_keys();                       // and dropping keys does not end the program
-    con_getch();                            // a read does
-    exit(7);
-  }, ::testing::ExitedWithCode(0), "normal exit sequence");
-  EXPECT_EXIT({
-    int p[2];
-    if (pipe(p) != 0) exit(3);
-    close(p[1]);
-    dup2(p[0], 0);
-    con_init();
-    con_eof_handler = nullptr;
-    con_getch_timeout(5000);
-    exit(7);
-  }, ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        int p[2];
+        if (pipe(p) != 0) exit(3);
+        if (write(p[1], " q", 2) != 2) exit(3);
+        close(p[1]);
+        dup2(p[0], 0);
+        con_init();
+        con_eof_handler = marker_handler;
+        if (con_getch() != ' ') exit(4);
+        if (!con_kbhit()) exit(5);
+        if (con_getch() != 'q') exit(6);
+        if (con_kbhit()) exit(8);  // at the end no key is waiting
+        con_clear_keys();          // and dropping keys does not end the program
+        con_getch();               // a read does
+        exit(7);
+      },
+      ::testing::ExitedWithCode(0), "normal exit sequence");
+  EXPECT_EXIT(
+      {
+        int p[2];
+        if (pipe(p) != 0) exit(3);
+        close(p[1]);
+        dup2(p[0], 0);
+        con_init();
+        con_eof_handler = nullptr;
+        con_getch_timeout(5000);
+        exit(7);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(DosConsoleDeath, KeyWaitsTimeOutWithoutSpinning) {
-  EXPECT_EXIT({
-    int p[2];
-    if (pipe(p) != 0) exit(3);
-    dup2(p[0], 0);                            // the writer stays open: no key, no end
-    con_init();
-    clock_t c0 = clock();
-    if (con_getch_timeout(200) != -1) exit(4);
-    if (con_kbhit()) exit(5);
-    double cpu = (double)(clock() - c0) / CLOCKS_PER_SEC;
-    exit(cpu < 0.05 ? 0 : 6);
-  }, ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        int p[2];
+        if (pipe(p) != 0) exit(3);
+        dup2(p[0], 0);  // the writer stays open: no key, no end
+        con_init();
+        clock_t c0 = clock();
+        if (con_getch_timeout(200) != -1) exit(4);
+        if (con_kbhit()) exit(5);
+        double cpu = (double)(clock() - c0) / CLOCKS_PER_SEC;
+        exit(cpu < 0.05 ? 0 : 6);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ struct DosDriveTest : ::testing::Test {
     if (e) *v = e;
   }
   static void put_env(const char* name, const std::string& v, bool had) {
-    if (had) setenv(name, v.c_str(), 1); else unsetenv(name);
+    if (had) setenv(name, v.c_str(), 1);
+    else unsetenv(name);
   }
   void mkdirs(const std::string& host) {
     std::string cur;

@@ -12,26 +12,32 @@ using DosPath = DosDriveTest;
 
 TEST_F(DosPath, MapsDosPathsOntoTheDrive) {
   write_file(c + "/Marlo/MarloVan/Demo.TXT", "x");
-  struct Case { const char* dos; const char* host; };   // host relative to C:, "-" = refused
+  struct Case {
+    const char* dos;
+    const char* host;
+  };  // host relative to C:, "-" = refused
   const Case cases[] = {
-    {"C:\\marlo\\marlovan\\demo.txt", "/Marlo/MarloVan/Demo.TXT"},   // case does not matter
-    {"c:/MARLO/MARLOVAN/DEMO.TXT", "/Marlo/MarloVan/Demo.TXT"},     // both separators
-    {"C:\\Marlo\\MarloVan\\", "/Marlo/MarloVan"},                    // trailing separator
-    {"C:\\", ""},
-    {"C:\\..\\..\\marlo", "/Marlo"},                                 // .. stops at the root
-    {"C:\\marlo\\..\\..\\..\\etc\\passwd", "/etc/passwd"},           // never outside the drive
-    {"C:\\marlo\\.\\marlovan\\..\\..\\yourtext", "/YourText"},
-    {"C:\\marlo\\new file.txt", "/Marlo/new file.txt"},              // a new name stays as given
-    {"\\yourtext\\a.txt", "/YourText/a.txt"},                        // drive-relative absolute
-    {"marlo", "/Marlo"},                                             // relative to the current folder
-    {"X:\\anything", "-"},                                           // a drive that is not mapped
-    {"1:\\x", "/1:/x"},                                              // not a drive letter: a name
+      {"C:\\marlo\\marlovan\\demo.txt", "/Marlo/MarloVan/Demo.TXT"},  // case does not matter
+      {"c:/MARLO/MARLOVAN/DEMO.TXT", "/Marlo/MarloVan/Demo.TXT"},     // both separators
+      {"C:\\Marlo\\MarloVan\\", "/Marlo/MarloVan"},                   // trailing separator
+      {"C:\\", ""},
+      {"C:\\..\\..\\marlo", "/Marlo"},                        // .. stops at the root
+      {"C:\\marlo\\..\\..\\..\\etc\\passwd", "/etc/passwd"},  // never outside the drive
+      {"C:\\marlo\\.\\marlovan\\..\\..\\yourtext", "/YourText"},
+      {"C:\\marlo\\new file.txt", "/Marlo/new file.txt"},  // a new name stays as given
+      {"\\yourtext\\a.txt", "/YourText/a.txt"},            // drive-relative absolute
+      {"marlo", "/Marlo"},                                 // relative to the current folder
+      {"X:\\anything", "-"},                               // a drive that is not mapped
+      {"1:\\x", "/1:/x"},                                  // not a drive letter: a name
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.dos);
     std::string host;
     bool ok = dos_to_host(k.dos, &host);
-    if (std::string(k.host) == "-") { EXPECT_FALSE(ok); continue; }
+    if (std::string(k.host) == "-") {
+      EXPECT_FALSE(ok);
+      continue;
+    }
     ASSERT_TRUE(ok);
     EXPECT_EQ(host, c + k.host);
   }
@@ -47,16 +53,19 @@ TEST_F(DosPath, LinksLeadingOutOfTheDriveAreRefused) {
   ASSERT_EQ(symlink((out + "/secret.txt").c_str(), (c + "/YourText/link.txt").c_str()), 0);
   ASSERT_EQ(symlink((out + "/made.txt").c_str(), (c + "/dangle.txt").c_str()), 0);
   ASSERT_EQ(symlink("../Marlo", (c + "/YourText/up").c_str()), 0);
-  ASSERT_EQ(symlink(d.c_str(), (c + "/other").c_str()), 0);   // another drive's folder is outside too
-  struct Case { const char* dos; const char* host; };      // host relative to C:, "-" = refused
+  ASSERT_EQ(symlink(d.c_str(), (c + "/other").c_str()), 0);  // another drive's folder is outside too
+  struct Case {
+    const char* dos;
+    const char* host;
+  };  // host relative to C:, "-" = refused
   const Case cases[] = {
-    {"C:\\out", "-"},
-    {"C:\\OUT\\secret.txt", "-"},
-    {"C:\\out\\new.txt", "-"},
-    {"C:\\yourtext\\link.txt", "-"},
-    {"C:\\dangle.txt", "-"},
-    {"C:\\other\\sub", "-"},
-    {"C:\\yourtext\\up\\inner.txt", "/YourText/up/inner.txt"},   // a link that stays inside works
+      {"C:\\out", "-"},
+      {"C:\\OUT\\secret.txt", "-"},
+      {"C:\\out\\new.txt", "-"},
+      {"C:\\yourtext\\link.txt", "-"},
+      {"C:\\dangle.txt", "-"},
+      {"C:\\other\\sub", "-"},
+      {"C:\\yourtext\\up\\inner.txt", "/YourText/up/inner.txt"},  // a link that stays inside works
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.dos);
@@ -78,7 +87,7 @@ TEST_F(DosPath, LinksLeadingOutOfTheDriveAreRefused) {
   EXPECT_FALSE(dos_write_lines("C:\\out\\w.txt", {"a"}, false));
   EXPECT_FALSE(dos_remove("C:\\yourtext\\link.txt"));
   EXPECT_FALSE(change_dos_folder("C:\\out"));
-  EXPECT_EQ(read_file(out + "/secret.txt"), "secret");        // nothing outside changed
+  EXPECT_EQ(read_file(out + "/secret.txt"), "secret");  // nothing outside changed
   EXPECT_FALSE(access((out + "/made.txt").c_str(), F_OK) == 0);
   EXPECT_FALSE(access((out + "/new.txt").c_str(), F_OK) == 0);
   EXPECT_FALSE(access((out + "/w.txt").c_str(), F_OK) == 0);
@@ -113,15 +122,19 @@ TEST_F(DosPath, LinksOutOfTheDriveAreRefusedBeforeTheirFolderIsRead) {
 }
 
 TEST_F(DosPath, ChangeFolderFollowsDosRules) {
-  struct Step { const char* cd; bool ok; const char* folder; };
+  struct Step {
+    const char* cd;
+    bool ok;
+    const char* folder;
+  };
   const Step steps[] = {
-    {"\\marlo\\marlovan", true, "\\MARLO\\MARLOVAN"},
-    {"..", true, "\\MARLO"},
-    {"marlovan", true, "\\MARLO\\MARLOVAN"},
-    {"..\\..\\..\\..", true, "\\"},
-    {"\\nosuch", false, "\\"},
-    {"C:/YOURTEXT/", true, "\\YOURTEXT"},
-    {"\\marlo\\marlovan\\missing", false, "\\YOURTEXT"},
+      {"\\marlo\\marlovan", true, "\\MARLO\\MARLOVAN"},
+      {"..", true, "\\MARLO"},
+      {"marlovan", true, "\\MARLO\\MARLOVAN"},
+      {"..\\..\\..\\..", true, "\\"},
+      {"\\nosuch", false, "\\"},
+      {"C:/YOURTEXT/", true, "\\YOURTEXT"},
+      {"\\marlo\\marlovan\\missing", false, "\\YOURTEXT"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.cd);
@@ -140,7 +153,7 @@ TEST_F(DosPath, ChangeFolderFollowsDosRules) {
 
 TEST_F(DosPath, EachDriveKeepsItsOwnCurrentFolder) {
   ASSERT_TRUE(change_dos_folder("C:\\marlo"));
-  ASSERT_TRUE(change_dos_folder("D:\\sub"));          // another drive: ours stays C:
+  ASSERT_TRUE(change_dos_folder("D:\\sub"));  // another drive: ours stays C:
   EXPECT_EQ(current_drive(), 'C');
   EXPECT_EQ(current_dos_folder(), "\\MARLO");
   EXPECT_EQ(current_dos_folder('D'), "\\SUB");
@@ -157,7 +170,7 @@ TEST_F(DosPath, EachDriveKeepsItsOwnCurrentFolder) {
   ASSERT_TRUE(dos_to_host("x.txt", &host));
   EXPECT_EQ(host, d + "/sub/x.txt");
   ASSERT_TRUE(set_current_drive('C'));
-  EXPECT_EQ(current_dos_folder(), "\\MARLO");         // kept while D: was current
+  EXPECT_EQ(current_dos_folder(), "\\MARLO");  // kept while D: was current
   EXPECT_TRUE(drive_exists('c'));
   EXPECT_FALSE(drive_exists('E'));
   EXPECT_FALSE(drive_exists('?'));
@@ -171,7 +184,7 @@ TEST_F(DosPath, TextFilesReadAnyLineEndAndWriteCrLf) {
   EXPECT_EQ(lines, want);
 
   ASSERT_TRUE(dos_write_lines("C:\\out.txt", {"a", "", "b"}, false));
-  ASSERT_TRUE(dos_write_lines("C:\\OUT.TXT", {"c"}, true));       // appends to the same file
+  ASSERT_TRUE(dos_write_lines("C:\\OUT.TXT", {"c"}, true));  // appends to the same file
   EXPECT_EQ(read_file(c + "/out.txt"), "a\r\n\r\nb\r\nc\r\n");
 
   EXPECT_FALSE(dos_read_lines("C:\\none.txt", &lines));
@@ -185,7 +198,7 @@ TEST_F(DosPath, FilesOpenRemoveAndExistThroughTheMapper) {
   fclose(f);
   EXPECT_EQ(read_file(c + "/YourText/Note.txt"), "hi");
   EXPECT_TRUE(dos_exists("c:/YOURTEXT/NOTE.TXT"));
-  EXPECT_EQ(dos_fopen("C:\\yourtext", "r"), nullptr);   // a folder is not a file
+  EXPECT_EQ(dos_fopen("C:\\yourtext", "r"), nullptr);  // a folder is not a file
   EXPECT_FALSE(dos_remove("C:\\yourtext"));
   EXPECT_TRUE(dos_remove("C:\\YOURTEXT\\NOTE.TXT"));
   EXPECT_FALSE(dos_exists("C:\\yourtext\\note.txt"));
@@ -210,7 +223,7 @@ TEST_F(DosPath, TextModeTranslatesLineEndsAndBinaryDoesNot) {
   int ch;
   while ((ch = fgetc(f)) != EOF) got += (char)ch;
   fclose(f);
-  EXPECT_EQ(got, "one\ntwo\rthree\n\r\nend\r");    // only CR LF pairs change
+  EXPECT_EQ(got, "one\ntwo\rthree\n\r\nend\r");  // only CR LF pairs change
 
   f = dos_fopen("C:\\r.txt", "rb");
   got.clear();
@@ -238,17 +251,20 @@ TEST_F(DosPath, HostPathsComeBackAsDosPaths) {
   EXPECT_EQ(dos, "C:\\Marlo\\MarloVan");
   ASSERT_TRUE(host_to_dos(c, &dos));
   EXPECT_EQ(dos, "C:\\");
-  ASSERT_TRUE(host_to_dos(d + "/sub/new.tri", &dos));     // a file not made yet
+  ASSERT_TRUE(host_to_dos(d + "/sub/new.tri", &dos));  // a file not made yet
   EXPECT_EQ(dos, "D:\\sub\\new.tri");
   EXPECT_FALSE(host_to_dos("/etc/passwd", &dos));
-  EXPECT_FALSE(host_to_dos(c + "x/file", &dos));            // a sibling that shares the prefix
+  EXPECT_FALSE(host_to_dos(c + "x/file", &dos));  // a sibling that shares the prefix
   std::string host;
   ASSERT_TRUE(dos_to_host("C:\\Marlo\\MarloVan", &host));
   ASSERT_TRUE(host_to_dos(host, &dos));
   EXPECT_EQ(dos, "C:\\Marlo\\MarloVan");
 }
 
-struct Walked { std::vector<std::string> seen; std::string stop_at; };
+struct Walked {
+  std::vector<std::string> seen;
+  std::string stop_at;
+};
 int walker(const char* path, unsigned long long size, bool folder, void* ctx) {
   Walked* w = (Walked*)ctx;
   w->seen.push_back(std::string(folder ? "D " : "F ") + path + " " + std::to_string(size));
@@ -261,9 +277,9 @@ TEST_F(DosPath, WalkVisitsEveryEntryBelowAFolder) {
   write_file(c + "/YourText/A/deep/x", "");
   Walked w;
   EXPECT_EQ(dos_walk("C:\\yourtext", walker, &w), 0);
-  const std::vector<std::string> want = {
-    "D C:\\yourtext/A 0", "D C:\\yourtext/A/deep 0", "F C:\\yourtext/A/deep/x 0",
-    "F C:\\yourtext/A/z.txt 1", "F C:\\yourtext/b.txt 5"};
+  const std::vector<std::string> want = {"D C:\\yourtext/A 0", "D C:\\yourtext/A/deep 0",
+                                         "F C:\\yourtext/A/deep/x 0", "F C:\\yourtext/A/z.txt 1",
+                                         "F C:\\yourtext/b.txt 5"};
   EXPECT_EQ(w.seen, want);
   Walked stop;
   stop.stop_at = "C:\\yourtext/A/deep";

@@ -22,15 +22,20 @@ FILE* bytes_in(const std::string& s) {
 }
 
 TEST(DosTextMode, ReadsEveryKindOfLineEnd) {
-  struct Case { std::string in; int stop; std::vector<std::string> lines; std::string bytes; };
+  struct Case {
+    std::string in;
+    int stop;
+    std::vector<std::string> lines;
+    std::string bytes;
+  };
   const Case cases[] = {
-    {"a\r\nb\nc\rd", -1, {"a", "b", "c", "d"}, "a\nb\nc\rd"},
-    {"a\r\r\nb", -1, {"a", "", "b"}, "a\r\nb"},        // a lone CR, then a pair
-    {"a\n\rb\r", -1, {"a", "", "b"}, "a\n\rb\r"},       // LF CR is two ends
-    {"\r\n\r\n", -1, {"", ""}, "\n\n"},
-    {"", -1, {}, ""},
-    {"x\r\ny\x1az\r\n", 0x1A, {"x", "y"}, "x\ny\x1az\n"},   // the stop byte ends the reading
-    {"x\r\x1a", 0x1A, {"x"}, "x\r\x1a"},
+      {"a\r\nb\nc\rd", -1, {"a", "b", "c", "d"}, "a\nb\nc\rd"},
+      {"a\r\r\nb", -1, {"a", "", "b"}, "a\r\nb"},    // a lone CR, then a pair
+      {"a\n\rb\r", -1, {"a", "", "b"}, "a\n\rb\r"},  // LF CR is two ends
+      {"\r\n\r\n", -1, {"", ""}, "\n\n"},
+      {"", -1, {}, ""},
+      {"x\r\ny\x1az\r\n", 0x1A, {"x", "y"}, "x\ny\x1az\n"},  // the stop byte ends the reading
+      {"x\r\x1a", 0x1A, {"x"}, "x\r\x1a"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.in);
@@ -77,7 +82,7 @@ TEST(DosTextMode, WritesCrLfAndTheStreamTranslatesBothWays) {
   ASSERT_NE(r, nullptr);
   n = fread(b, 1, sizeof b, r);
   fclose(r);
-  EXPECT_EQ(std::string(b, n), "a\nb\r\n");        // a lone CR stays
+  EXPECT_EQ(std::string(b, n), "a\nb\r\n");  // a lone CR stays
   unlink(tmpl);
 }
 

@@ -50,9 +50,9 @@ TEST(FastPaths, PoolBlocksHoldEveryLengthAndComeBackReused) {
     int want = len < 0 ? 0 : len > 255 ? 255 : len;
     ASSERT_EQ(t[0], want) << len;
     ASSERT_EQ(t[want + 1], 0) << len;
-    memset(t + 1, 'a', want);             // the whole block is ours to write
+    memset(t + 1, 'a', want);  // the whole block is ours to write
     ct_free(t);
-    ctext again = ct_alloc(len);          // the same class hands the block back
+    ctext again = ct_alloc(len);  // the same class hands the block back
     EXPECT_EQ(again, t) << len;
     ct_free(again);
   }
@@ -93,13 +93,43 @@ int32_t read(const std::string& s) {
 }  // namespace
 
 TEST(FastPaths, IntegerReaderMatchesDigitByDigitReading) {
-  std::vector<std::string> cases = {
-      "", "+", "-", " ", " 1", "1 ", "12345678 9", "-0", "+0", "0000000000000007",
-      "00000000", "99999999", "999999999", "12345678", "123456789", "-12345678",
-      "+123456789012", "2147483647", "2147483648", "-2147483648", "-2147483649",
-      "4294967295", "4294967296", "99999999999", "12345678901", "-12345678901",
-      "1234567890123456", "12345678901234567", "1234567:", "1234567/", "1234567\xff",
-      "\xff" "2345678", "123456789abcdefg", "9999999999999999999999999999", "1.5e3", "16777220"};
+  std::vector<std::string> cases = {"",
+                                    "+",
+                                    "-",
+                                    " ",
+                                    " 1",
+                                    "1 ",
+                                    "12345678 9",
+                                    "-0",
+                                    "+0",
+                                    "0000000000000007",
+                                    "00000000",
+                                    "99999999",
+                                    "999999999",
+                                    "12345678",
+                                    "123456789",
+                                    "-12345678",
+                                    "+123456789012",
+                                    "2147483647",
+                                    "2147483648",
+                                    "-2147483648",
+                                    "-2147483649",
+                                    "4294967295",
+                                    "4294967296",
+                                    "99999999999",
+                                    "12345678901",
+                                    "-12345678901",
+                                    "1234567890123456",
+                                    "12345678901234567",
+                                    "1234567:",
+                                    "1234567/",
+                                    "1234567\xff",
+                                    "\xff"
+                                    "2345678",
+                                    "123456789abcdefg",
+                                    "9999999999999999999999999999",
+                                    "1.5e3",
+                                    "16777220"};
   // every non-digit byte at every place of a sixteen-digit text
   for (int pos = 0; pos < 16; pos++)
     for (int c : std::vector<int>{0, ' ', '+', '-', '.', '/', ':', 'e', 0x7f, 0x80, 0xb0, 0xf9, 0xfa, 0xff}) {
@@ -124,7 +154,7 @@ TEST(FastPaths, CellReadsNearBlockEdgesAndAfterFree) {
   ASSERT_NE(b, 0);
   for (int i = 0; i < 10; i++) arena_write8(a + i, (uint8_t)(i + 1));
   for (int i = 0; i < 16; i++) arena_write8(b + i, (uint8_t)(0x40 + i));
-  for (int round = 0; round < 2; round++) {           // the second round reads from the cache
+  for (int round = 0; round < 2; round++) {  // the second round reads from the cache
     for (int d = -4; d <= 12; d++) {
       int32_t want = 0;
       if (d >= 0 && d + 4 <= 10) want = (d + 1) | (d + 2) << 8 | (d + 3) << 16 | (d + 4) << 24;
@@ -135,7 +165,7 @@ TEST(FastPaths, CellReadsNearBlockEdgesAndAfterFree) {
   }
   EXPECT_EQ(arena_read32(a), 0x04030201);
   arena_free(a);
-  EXPECT_EQ(arena_read32(a), 0);                      // freed: the block found last is forgotten
+  EXPECT_EQ(arena_read32(a), 0);  // freed: the block found last is forgotten
   EXPECT_EQ(arena_read32((laddr)(ARENA_BASE - 4)), 0);
   EXPECT_EQ(arena_read32((laddr)0xfffffffc), 0);
   arena_free(b);
@@ -150,8 +180,9 @@ TEST(FastPaths, RealReaderIntegersMatchTheGeneralSteps) {
     memcpy(t + 1, s.data(), s.size());
     return leanrichenlightened(t);
   };
-  std::vector<std::string> cases = {"0", "-0", "00", "-00", "7", "-7", "007", "-007",
-                                    "123456789", "-123456789", "999999999", "-999999999",
+  std::vector<std::string> cases = {"0",          "-0",          "00",        "-00",
+                                    "7",          "-7",          "007",       "-007",
+                                    "123456789",  "-123456789",  "999999999", "-999999999",
                                     "1234567890", "-1234567890", "000000001", "-000000001"};
   uint32_t x = 12345;
   for (int i = 0; i < 5000; i++) {

@@ -98,7 +98,8 @@ SdRun sd_run(int (*dialog)(char*), const std::string& start, const std::vector<s
     std::vector<int> keys;
     if (st == "Enter") keys.push_back((KEY_ENTER << 8) | 13);
     else if (st == "Esc") keys.push_back((KEY_ESC << 8) | 27);
-    else for (char ch : st) keys.push_back((unsigned char)ch);
+    else
+      for (char ch : st) keys.push_back((unsigned char)ch);
     sd_queue.push_back(keys);
   }
   sd_seen.clear();
@@ -120,7 +121,7 @@ TEST_F(SaveDialogTest, OverwriteQuestion) {
     const char* start;
     std::vector<std::string> keys;
     int want;
-    const char* path;     // the buffer after a confirmed choice
+    const char* path;  // the buffer after a confirmed choice
   };
   const Case cases[] = {
       {"yes overwrites", "C:/DATA/A.TRI", {"Enter", "y"}, 1, "C:/DATA/A.TRI"},
@@ -133,9 +134,7 @@ TEST_F(SaveDialogTest, OverwriteQuestion) {
   for (const Case& k : cases) {
     SdRun r = sd_run(do_savefiledialog, k.start, k.keys);
     EXPECT_EQ(r.result, k.want) << k.name;
-    if (k.path) {
-      EXPECT_EQ(r.path, k.path) << k.name;
-    }
+    if (k.path) { EXPECT_EQ(r.path, k.path) << k.name; }
     EXPECT_TRUE(r.all_keys_used) << k.name << ": ended before all its keys";
     EXPECT_FALSE(r.waited_for_more) << k.name << ": waited for more keys";
   }
@@ -179,10 +178,11 @@ TEST_F(SaveDialogTest, ShowsTheDrivesPathsAndEntries) {
   const Case cases[] = {
       {"a file", "c:\\data\\a.tri", {"Esc"}, {"C:/DATA/A.TRI|" + data + "*A.TRI b.txt "}},
       {"a folder without its separator", "C:/data", {"Esc"}, {"C:/DATA/|*" + data + "A.TRI b.txt "}},
-      {"up past the root, then into a folder", "C:/", {"../../", "Enter", "data/", "Enter", "Esc"},
-       {"C:/|*DATA/ Marlo/ YourText/ ", "C:/../../|*DATA/ Marlo/ YourText/ ",
-        "C:/|*DATA/ Marlo/ YourText/ ", "C:/data/|*DATA/ Marlo/ YourText/ ",
-        "C:/DATA/|*" + data + "A.TRI b.txt "}},
+      {"up past the root, then into a folder",
+       "C:/",
+       {"../../", "Enter", "data/", "Enter", "Esc"},
+       {"C:/|*DATA/ Marlo/ YourText/ ", "C:/../../|*DATA/ Marlo/ YourText/ ", "C:/|*DATA/ Marlo/ YourText/ ",
+        "C:/data/|*DATA/ Marlo/ YourText/ ", "C:/DATA/|*" + data + "A.TRI b.txt "}},
   };
   for (const Case& k : cases) {
     SdRun r = sd_run(framefolders, k.start, k.keys);

@@ -36,7 +36,11 @@ struct FilesTest : DosDriveTest {
 
 // With fewer texts than a word takes, the stack stays and no file is made.
 TEST_F(FilesTest, FewerTextsThanTakenChangeNothing) {
-  struct Case { const char* name; wordfn w; Texts in; };
+  struct Case {
+    const char* name;
+    wordfn w;
+    Texts in;
+  };
   const Case cases[] = {
       {"appendix", SUPERLUCKappendix, {"a.txt", "out.txt"}},
       {"tripendix", SUPERLUCKtripendix, {"a.txt", "a.txt", "out.txt"}},
@@ -85,21 +89,20 @@ TEST_F(FilesTest, Txt2newRefusesANumberThatIsNoWarpAddress) {
 }
 
 std::string pumped;
-void pump_record() { pumped += (char)ch14; pumped += (char)ch13; }
+void pump_record() {
+  pumped += (char)ch14;
+  pumped += (char)ch13;
+}
 
 // Every kind of line end reaches the routine as one line feed; the pair of
 // characters recorded is (handed on, the one before it).
 TEST_F(FilesTest, PumpLineEnds) {
-  struct Case { std::string in, want; };
+  struct Case {
+    std::string in, want;
+  };
   const Case cases[] = {
-      {"ab", "a ba"},
-      {"a\r\nb", "a \nab\n"},
-      {"a\nb", "a \nab\n"},
-      {"a\rb", "a \nab\r"},
-      {"\r\r\n\n", "\n \n\n"},
-      {"a\r\r\nb", "a \nab\n"},
-      {"x\xffy", "x "},
-      {"", ""},
+      {"ab", "a ba"},          {"a\r\nb", "a \nab\n"},   {"a\nb", "a \nab\n"}, {"a\rb", "a \nab\r"},
+      {"\r\r\n\n", "\n \n\n"}, {"a\r\r\nb", "a \nab\n"}, {"x\xffy", "x "},     {"", ""},
   };
   for (const Case& k : cases) {
     write_file(dir + "/p.txt", k.in);
@@ -125,7 +128,11 @@ TEST_F(FilesTest, LongNamesAreCut) {
 TEST_F(FilesTest, SameFileByDeviceAndInode) {
   write_file(dir + "/b.txt", "b\n");
   ASSERT_EQ(symlink((dir + "/b.txt").c_str(), (dir + "/link.txt").c_str()), 0);
-  struct Case { const char* a; const char* b; bool same; };
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
   const Case cases[] = {
       {"a.txt", "A.TXT", true},
       {"a.txt", "C:\\MARLO\\MARLOVAN\\a.txt", true},
@@ -170,10 +177,10 @@ int32_t full_disk_word(const char* name) { return dict_entry_addr(word_entry(nam
 
 struct SaveCase {
   const char* why;
-  const char* target;                // the file replaced, in the working folder
-  std::function<void()> save;        // pushes the operands and saves
-  Texts failed;                      // the text stack after a failed save
-  rlim_t limit = 4096;               // the full disk's file size limit
+  const char* target;          // the file replaced, in the working folder
+  std::function<void()> save;  // pushes the operands and saves
+  Texts failed;                // the text stack after a failed save
+  rlim_t limit = 4096;         // the full disk's file size limit
 };
 
 // Every word that replaces a whole file, on a full disk (a file size limit): the old
@@ -185,23 +192,81 @@ TEST_F(FilesTest, FullDiskKeepsTheOldFile) {
   write_file(dir + "/big.txt", big);
   int undo = 0;
   const SaveCase cases[] = {
-      {"appendix", "out.txt", [] { put({"big.txt", "big.txt", "out.txt"}); SUPERLUCKappendix(); }, {}},
-      {"tripendix", "out.txt", [] { put({"big.txt", "big.txt", "big.txt", "out.txt"}); SUPERLUCKtripendix(); }, {}},
-      {"quadrupendix", "out.txt",
-       [] { put({"big.txt", "big.txt", "big.txt", "big.txt", "out.txt"}); SUPERLUCKquadrupendix(); }, {}},
-      {"file2upc", "out.txt", [] { put({"big.txt", "out.txt"}); SUPERLUCKfile2upc(); }, {}},
-      {"txt2new", "big.NEW", [] { put({"big", num(full_disk_word("uppercase"))}); SUPERLUCKtxt2new(); }, {}},
-      {"tohtml", "big.htm", [] { put({"big"}); SUPERLUCKtohtml(); }, {}},
-      {"pm2file", "page.txt", [] { put({"page.txt", num(full_disk_matrix())}); SUPERLUCKpm2file(); }, {"n"}},
-      {"pm2filenum", "page.txt", [] { put({"page.txt", num(full_disk_matrix())}); SUPERLUCKpm2filenum(); },
+      {"appendix",
+       "out.txt",
+       [] {
+         put({"big.txt", "big.txt", "out.txt"});
+         SUPERLUCKappendix();
+       },
+       {}},
+      {"tripendix",
+       "out.txt",
+       [] {
+         put({"big.txt", "big.txt", "big.txt", "out.txt"});
+         SUPERLUCKtripendix();
+       },
+       {}},
+      {"quadrupendix",
+       "out.txt",
+       [] {
+         put({"big.txt", "big.txt", "big.txt", "big.txt", "out.txt"});
+         SUPERLUCKquadrupendix();
+       },
+       {}},
+      {"file2upc",
+       "out.txt",
+       [] {
+         put({"big.txt", "out.txt"});
+         SUPERLUCKfile2upc();
+       },
+       {}},
+      {"txt2new",
+       "big.NEW",
+       [] {
+         put({"big", num(full_disk_word("uppercase"))});
+         SUPERLUCKtxt2new();
+       },
+       {}},
+      {"tohtml",
+       "big.htm",
+       [] {
+         put({"big"});
+         SUPERLUCKtohtml();
+       },
+       {}},
+      {"pm2file",
+       "page.txt",
+       [] {
+         put({"page.txt", num(full_disk_matrix())});
+         SUPERLUCKpm2file();
+       },
        {"n"}},
-      {"undo file", "undotri.txt", [&] { full_disk_mesh(); put({num(undo = save_undo())}); }, {"-1"}},
+      {"pm2filenum",
+       "page.txt",
+       [] {
+         put({"page.txt", num(full_disk_matrix())});
+         SUPERLUCKpm2filenum();
+       },
+       {"n"}},
+      {"undo file",
+       "undotri.txt",
+       [&] {
+         full_disk_mesh();
+         put({num(undo = save_undo())});
+       },
+       {"-1"}},
       {"COPY", "out.txt", [] { put({num(dos_system("COPY BIG.TXT OUT.TXT"))}); }, {"1"}},
-      {"COPY into a folder", "big.txt", [] { put({num(dos_system("COPY C:\\BIG.TXT C:\\MARLO\\MARLOVAN"))}); },
+      {"COPY into a folder",
+       "big.txt",
+       [] { put({num(dos_system("COPY C:\\BIG.TXT C:\\MARLO\\MARLOVAN"))}); },
        {"1"}},
-      {"ECHO redirected", "out.txt", [] { put({num(dos_system("ECHO a line of forty characters, or more > OUT.TXT"))}); },
-       {"0"}, 16},
-      {"lines written", "out.txt",
+      {"ECHO redirected",
+       "out.txt",
+       [] { put({num(dos_system("ECHO a line of forty characters, or more > OUT.TXT"))}); },
+       {"0"},
+       16},
+      {"lines written",
+       "out.txt",
        [] {
          std::vector<std::string> lines(2000, "a line of text");
          put({dos_write_lines("out.txt", lines, false) ? "y" : "n"});

@@ -31,8 +31,8 @@ float random_angle(std::mt19937& g) {
 
 TEST(MeshMatrixF, RotationMatrixMatchesTheLibraryBitForBit) {
   std::mt19937 g(7);
-  const float fixed_angles[][3] = {{0, 0, 0}, {64, 0, 0}, {0, 128, 0}, {7.111111f, 0, 7.111111f},
-                                   {-32, 16, 250}};
+  const float fixed_angles[][3] = {
+      {0, 0, 0}, {64, 0, 0}, {0, 128, 0}, {7.111111f, 0, 7.111111f}, {-32, 16, 250}};
   for (const auto& a : fixed_angles) {
     MATRIX_f lib;
     mf_matrix ours;
@@ -53,8 +53,8 @@ TEST(MeshMatrixF, RotationMatrixMatchesTheLibraryBitForBit) {
 TEST(MeshMatrixF, VectorRotationMatrixMatchesTheLibraryBitForBit) {
   std::mt19937 g(11);
   std::uniform_real_distribution<float> axis(-5.0f, 5.0f);
-  const float fixed_cases[][4] = {{0, 1, 0, 7.111111f}, {0, 0, -1, 3.5f}, {1, 1, 1, -100},
-                                  {0.3f, -0.2f, 9, 64}};
+  const float fixed_cases[][4] = {
+      {0, 1, 0, 7.111111f}, {0, 0, -1, 3.5f}, {1, 1, 1, -100}, {0.3f, -0.2f, 9, 64}};
   for (const auto& c : fixed_cases) {
     MATRIX_f lib;
     mf_matrix ours;

@@ -50,11 +50,11 @@ TEST_F(AtTest, CollectionTakesEverythingDownToTheMarker) {
     Texts left;
   } rows[] = {
       {{"x", "-1", "5", "7", "28"}, 3, {28, 7, 5}, {"x"}},
-      {{"5", "28"}, 1, {28}, {}},                      // the last value is dropped as the stack runs out
+      {{"5", "28"}, 1, {28}, {}},  // the last value is dropped as the stack runs out
       {{"-1"}, 0, {}, {}},
       {{}, 0, {}, {}},
       {{"keep", "-1", "28"}, 1, {28}, {"keep"}},
-      {{"3", "2", "1"}, 2, {1, 2}, {}},                // no marker: all consumed, the deepest dropped
+      {{"3", "2", "1"}, 2, {1, 2}, {}},  // no marker: all consumed, the deepest dropped
       {{"a", "-1", "1", "-1", "+4", "9z", "q", "44"}, 4, {44, 0, 9, 4}, {"a", "-1", "1"}},
   };
   for (const row& r : rows) {
@@ -82,7 +82,7 @@ TEST_F(AtTest, RegisterCodesWrapAndCountFromTheDeepest) {
     int reg;
     std::string want;
   } rows[] = {
-      {{"-1 5 7 28"}, 5, "5"},                                 // register 7 is the fifth
+      {{"-1 5 7 28"}, 5, "5"},  // register 7 is the fifth
       {{"-1 5 7 28"}, 7, "5"},
       {{"-1 6 0 28", "-1 2 -3 36"}, 5, "8"},
       {{"-1 2147483647 1 28", "-1 1 1 36"}, 1, "-2147483648"},
@@ -92,8 +92,8 @@ TEST_F(AtTest, RegisterCodesWrapAndCountFromTheDeepest) {
       {{"-1 2147483647 3 28", "-1 2147483647 2 28", "-1 2 3 2 4 40"}, 4, "0"},
       {{"-1 9 1 28", "-1 9 4 28", "-1 42"}, 1, "0"},
       {{"-1 9 4 28", "-1 42"}, 4, "0"},
-      {{"-1 9 1", "-1 9 28"}, 1, "0"},                         // too few values: nothing
-      {{"-1 9 1 5 6 28"}, 1, "9"},                             // a1, a2 from the deepest; 5, 6 unused
+      {{"-1 9 1", "-1 9 28"}, 1, "0"},  // too few values: nothing
+      {{"-1 9 1 5 6 28"}, 1, "9"},      // a1, a2 from the deepest; 5, 6 unused
   };
   for (const row& r : rows) {
     initcoming();
@@ -192,10 +192,8 @@ TEST_F(AtMeshTest, QuarterTurnOfTheSelectionInEachPlane) {
     const char* call;
     float want[2][3];  // vertices 0 and 1 after the call
   } rows[] = {
-      {"-1 1 15708 516", {{0, 10, 5}, {-10, 0, 0}}},
-      {"-1 2 15708 516", {{10, 5, 0}, {0, 0, -10}}},
-      {"-1 3 15708 516", {{-5, 0, 10}, {0, 10, 0}}},
-      {"-1 4 15708 516", {{10, 0, 5}, {0, 10, 0}}},
+      {"-1 1 15708 516", {{0, 10, 5}, {-10, 0, 0}}}, {"-1 2 15708 516", {{10, 5, 0}, {0, 0, -10}}},
+      {"-1 3 15708 516", {{-5, 0, 10}, {0, 10, 0}}}, {"-1 4 15708 516", {{10, 0, 5}, {0, 10, 0}}},
       {"-1 1 516", {{10, 0, 5}, {0, 10, 0}}},
   };
   for (const row& r : rows) {
@@ -225,12 +223,9 @@ TEST_F(AtMeshTest, RotationAndScaleTakeIntegerQuotients) {
     float r[3];
     float scale;
   } rows[] = {
-      {"-1 9999 0 0 512", {0, 0, 0}, 1.5f},
-      {"-1 20000 -39999 10000 512", {2, -3, 1}, 1.5f},
-      {"-1 10000 514", {0, 0, 0}, 1.5f},
-      {"-1 5000 514", {0, 0, 0}, 0.0f},
-      {"-1 30000 514", {0, 0, 0}, 4.5f},
-      {"-1 20000 512", {0, 0, 0}, 1.5f},  // too few values
+      {"-1 9999 0 0 512", {0, 0, 0}, 1.5f}, {"-1 20000 -39999 10000 512", {2, -3, 1}, 1.5f},
+      {"-1 10000 514", {0, 0, 0}, 1.5f},    {"-1 5000 514", {0, 0, 0}, 0.0f},
+      {"-1 30000 514", {0, 0, 0}, 4.5f},    {"-1 20000 512", {0, 0, 0}, 1.5f},  // too few values
   };
   for (const row& r : rows) {
     mesh_empty(ananow);
@@ -265,7 +260,7 @@ TEST_F(AtMeshTest, PaintCodesAndNewWithoutASpin) {
   struct row {
     const char* call;
     int riorunthis;
-  } rows[] = {{"-1 74", 1}, {"-1 72", 0}, {"-1 78", 3}, {"-1 80", 5},
+  } rows[] = {{"-1 74", 1}, {"-1 72", 0},  {"-1 78", 3},  {"-1 80", 5},
               {"-1 82", 6}, {"-1 90", 10}, {"-1 98", 14}, {"-1 99", 14}};
   for (const row& r : rows) {
     run_line(std::string(r.call) + " @");

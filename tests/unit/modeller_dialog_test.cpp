@@ -26,24 +26,47 @@ TEST(ModellerDialog, MenuTexts) {
   EXPECT_EQ(menu_texts(file_menu),
             (std::vector<std::string>{"&New (ERASE)", "", "&Open", "", "&Save", "Save se&Lected", "",
                                       "Save &As", "", "&Get back, maybe", "", "&Quit"}));
-  EXPECT_EQ(menu_texts(edit_menu),
-            (std::vector<std::string>{
-                "make &Triangle\tCtrl-t", "", "&Select all\tCtrl-s", "&Unselect all\tCtrl-u",
-                "&Invert selection\tCtrl-i", "", "Copy selected\tCtrl-c", "paste copy\tCtrl-v",
-                "du&P selected\tCtrl-p", "detach selected\tCtrl-b", "", "&Reflect selected\tCtrl-r", "",
-                "&Meld selected\tCtrl-m", "", "E&XTRUDE SELECTION\tCtrl-x", "",
-                "Smooth/Re&duce/Reform\tCtrl-d", "", "snap to grid\tCtrl-y", "",
-                "remove 'loose' vertices\tCtrl-l", "meld coincident vertices\tCtrl-w", "",
-                "m&Ark selected\tCtrl-a", "unmar&K selected\tCtrl-k", "", "try Orient\to",
-                "&Evert selected\tCtrl-e", "", "delete trian&Gle\tCtrl-g",
-                "delete selected triangles\tCtrl-j", "&Delete selection\tDel", "delete all"}));
+  EXPECT_EQ(menu_texts(edit_menu), (std::vector<std::string>{"make &Triangle\tCtrl-t",
+                                                             "",
+                                                             "&Select all\tCtrl-s",
+                                                             "&Unselect all\tCtrl-u",
+                                                             "&Invert selection\tCtrl-i",
+                                                             "",
+                                                             "Copy selected\tCtrl-c",
+                                                             "paste copy\tCtrl-v",
+                                                             "du&P selected\tCtrl-p",
+                                                             "detach selected\tCtrl-b",
+                                                             "",
+                                                             "&Reflect selected\tCtrl-r",
+                                                             "",
+                                                             "&Meld selected\tCtrl-m",
+                                                             "",
+                                                             "E&XTRUDE SELECTION\tCtrl-x",
+                                                             "",
+                                                             "Smooth/Re&duce/Reform\tCtrl-d",
+                                                             "",
+                                                             "snap to grid\tCtrl-y",
+                                                             "",
+                                                             "remove 'loose' vertices\tCtrl-l",
+                                                             "meld coincident vertices\tCtrl-w",
+                                                             "",
+                                                             "m&Ark selected\tCtrl-a",
+                                                             "unmar&K selected\tCtrl-k",
+                                                             "",
+                                                             "try Orient\to",
+                                                             "&Evert selected\tCtrl-e",
+                                                             "",
+                                                             "delete trian&Gle\tCtrl-g",
+                                                             "delete selected triangles\tCtrl-j",
+                                                             "&Delete selection\tDel",
+                                                             "delete all"}));
   EXPECT_EQ(menu_texts(options_menu),
             (std::vector<std::string>{"  &Uniform scaling", "  &Rotations about view center",
                                       "  show &Vertices", "  show 3d &Axes", "", "&Pull parameters"}));
-  EXPECT_EQ(menu_texts(transform_menu),
-            (std::vector<std::string>{"", "divide (flat)\tCtrl-f", "", "smoot&H subdivision\tCtrl-h", "",
-                                      "", "&Repulsive point", "rou&Ghen", "&Wave", "ri&Pples", "&Twist",
-                                      "&Bend", ""}));
+  EXPECT_EQ(
+      menu_texts(transform_menu),
+      (std::vector<std::string>{"", "divide (flat)\tCtrl-f", "", "smoot&H subdivision\tCtrl-h", "", "",
+                                "&Repulsive point", "rou&Ghen", "&Wave", "ri&Pples", "&Twist", "&Bend", ""}));
   EXPECT_EQ(menu_texts(reflect_menu), (std::vector<std::string>{"Reflect &X", "Reflect &Y", "Reflect &Z"}));
   EXPECT_EQ(menu_texts(mousemode3d_menu),
             (std::vector<std::string>{"Rotate (1)", "", "Rotate (2)", "", "Pan left/right in/out", "",
@@ -59,16 +82,25 @@ TEST(ModellerDialog, MenuTexts) {
 }
 
 TEST(ModellerDialog, LayoutFromTheScreenSize) {
-  struct Case { int w, h, v; };
+  struct Case {
+    int w, h, v;
+  };
   for (const Case& c : {Case{1024, 768, 383}, Case{800, 600, 299}, Case{640, 480, 239}}) {
     modeller_set_layout(c.w, c.h);
     int p = 2 * c.v + 2;
     EXPECT_EQ(VIEWS_WIDTH, c.v);
     EXPECT_EQ(VIEWS_HEIGHT, c.v);
-    const int want[][4] = {{0, 0, c.w, c.h},          {0, 0, c.v, c.v},      {c.v + 2, 0, c.v, c.v},
-                           {0, c.v + 2, c.v, c.v},    {c.v + 2, c.v + 2, c.v, c.v},
-                           {p, 0, c.w - p, c.h},      {p + 10, 60, 160, 12}, {p + 10, 88, 160, 12},
-                           {p + 10, 74, 160, 12},     {p + 10, 110, 140, 36}, {p + 10, 160, 32, 32}};
+    const int want[][4] = {{0, 0, c.w, c.h},
+                           {0, 0, c.v, c.v},
+                           {c.v + 2, 0, c.v, c.v},
+                           {0, c.v + 2, c.v, c.v},
+                           {c.v + 2, c.v + 2, c.v, c.v},
+                           {p, 0, c.w - p, c.h},
+                           {p + 10, 60, 160, 12},
+                           {p + 10, 88, 160, 12},
+                           {p + 10, 74, 160, 12},
+                           {p + 10, 110, 140, 36},
+                           {p + 10, 160, 32, 32}};
     for (int i = 0; i <= 10; i++) {
       const DIALOG& d = modeller[i];
       EXPECT_EQ((std::vector<int>{d.x, d.y, d.w, d.h}),
@@ -125,16 +157,21 @@ TEST_F(ModellerRule, EnablingRuleAndIcon) {
   EXPECT_EQ(enabled(), with_vertices);
   EXPECT_FALSE(modeller[MD_TRANSFORM].flags & D_DISABLED);
 
-  const std::vector<int> with_selection = {2, 3, 4, 6, 8, 9, 11, 13, 15, 17, 19, 21, 22, 24, 25, 27, 28, 31, 32, 33};
+  const std::vector<int> with_selection = {2,  3,  4,  6,  8,  9,  11, 13, 15, 17,
+                                           19, 21, 22, 24, 25, 27, 28, 31, 32, 33};
   auto plus = [](std::vector<int> v, int e) {
     v.push_back(e);
     std::sort(v.begin(), v.end());
     return v;
   };
-  struct Case { std::vector<int> sel; int extra; BITMAP* icon; };
+  struct Case {
+    std::vector<int> sel;
+    int extra;
+    BITMAP* icon;
+  };
   const Case cases[] = {{{3}, -1, &a_icon},
-                        {{3, 4, 0}, 0, &b_icon},      // three corners of no triangle
-                        {{2, 0, 1}, 30, &c_icon},     // the triangle's corners in another order
+                        {{3, 4, 0}, 0, &b_icon},   // three corners of no triangle
+                        {{2, 0, 1}, 30, &c_icon},  // the triangle's corners in another order
                         {{1, 2, 0}, 30, &c_icon},
                         {{0, 1, 2, 3}, -1, &a_icon}};  // a fourth: neither
   for (const Case& c : cases) {
@@ -167,7 +204,12 @@ TEST(ModellerDialog, OptionsToggles) {
   int sv = show_vertices, sa = show3daxes, hc = highcontrast;
   int flags[4];
   for (int i = 0; i < 4; i++) flags[i] = options_menu[i].flags;
-  struct Case { int (*fn)(); int entry; int* var; int on, off; };
+  struct Case {
+    int (*fn)();
+    int entry;
+    int* var;
+    int on, off;
+  };
   const Case cases[] = {{do_scaleuniformitemtoggle, 0, nullptr, 0, 0},
                         {do_rotateaboutitemtoggle, 1, nullptr, 0, 0},
                         {do_showflatvertices_toggle, 2, &show_vertices, 1, 0},
@@ -176,14 +218,10 @@ TEST(ModellerDialog, OptionsToggles) {
     bool was = options_menu[c.entry].flags & D_SELECTED;
     EXPECT_EQ(c.fn(), 0);
     EXPECT_NE((bool)(options_menu[c.entry].flags & D_SELECTED), was) << c.entry;
-    if (c.var) {
-      EXPECT_EQ(*c.var, was ? c.off : c.on) << c.entry;
-    }
+    if (c.var) { EXPECT_EQ(*c.var, was ? c.off : c.on) << c.entry; }
     EXPECT_EQ(c.fn(), 0);
     EXPECT_EQ((bool)(options_menu[c.entry].flags & D_SELECTED), was) << c.entry;
-    if (c.var) {
-      EXPECT_EQ(*c.var, was ? c.on : c.off) << c.entry;
-    }
+    if (c.var) { EXPECT_EQ(*c.var, was ? c.on : c.off) << c.entry; }
   }
   // the lighting key flips between -1 and 0; anything else becomes 0
   for (int from : {-1, 0, 5}) {

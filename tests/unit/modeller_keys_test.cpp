@@ -40,12 +40,27 @@ TEST_F(ModellerKeys, LettersChooseModesAndTickThemAlone) {
     int shifts;
     int mode;
   } rows[] = {
-      {KEY_B, 'b', 0, 25}, {KEY_B, 0, KB_ALT_FLAG, 27}, {KEY_C, 'c', 0, 1},  {KEY_C, 0, KB_ALT_FLAG, 1},
-      {KEY_D, 'd', 0, 41}, {KEY_G, 'g', 0, 7},          {KEY_G, 0, KB_ALT_FLAG, 9}, {KEY_I, 'i', 0, 39},
-      {KEY_L, 'l', 0, 35}, {KEY_L, 0, KB_ALT_FLAG, 37}, {KEY_M, 'M', KB_SHIFT_FLAG, 17},
-      {KEY_M, 0, KB_ALT_FLAG, 19}, {KEY_P, 'p', 0, 21}, {KEY_P, 0, KB_ALT_FLAG, 23}, {KEY_R, 'r', 0, 31},
-      {KEY_R, 0, KB_ALT_FLAG, 33}, {KEY_S, 's', 0, 3},  {KEY_T, 't', 0, 11}, {KEY_T, 0, KB_ALT_FLAG, 13},
-      {KEY_U, 'u', 0, 5},  {KEY_V, 'v', 0, 15},
+      {KEY_B, 'b', 0, 25},
+      {KEY_B, 0, KB_ALT_FLAG, 27},
+      {KEY_C, 'c', 0, 1},
+      {KEY_C, 0, KB_ALT_FLAG, 1},
+      {KEY_D, 'd', 0, 41},
+      {KEY_G, 'g', 0, 7},
+      {KEY_G, 0, KB_ALT_FLAG, 9},
+      {KEY_I, 'i', 0, 39},
+      {KEY_L, 'l', 0, 35},
+      {KEY_L, 0, KB_ALT_FLAG, 37},
+      {KEY_M, 'M', KB_SHIFT_FLAG, 17},
+      {KEY_M, 0, KB_ALT_FLAG, 19},
+      {KEY_P, 'p', 0, 21},
+      {KEY_P, 0, KB_ALT_FLAG, 23},
+      {KEY_R, 'r', 0, 31},
+      {KEY_R, 0, KB_ALT_FLAG, 33},
+      {KEY_S, 's', 0, 3},
+      {KEY_T, 't', 0, 11},
+      {KEY_T, 0, KB_ALT_FLAG, 13},
+      {KEY_U, 'u', 0, 5},
+      {KEY_V, 'v', 0, 15},
   };
   for (const row& r : rows) {
     mouse_mode_flat = 99;
@@ -60,8 +75,9 @@ TEST_F(ModellerKeys, OtherKeysAndMessagesAreLeftAlone) {
   mouse_mode_flat = 17;
   struct row {
     int msg, code;
-  } rows[] = {{MSG_XCHAR, (KEY_A << 8) | 'a'}, {MSG_XCHAR, (KEY_O << 8) | 'o'}, {MSG_XCHAR, (KEY_Z << 8) | 'z'},
-              {MSG_XCHAR, KEY_TAB << 8},       {MSG_CHAR, (KEY_C << 8) | 'c'}, {MSG_IDLE, (KEY_C << 8) | 'c'}};
+  } rows[] = {{MSG_XCHAR, (KEY_A << 8) | 'a'}, {MSG_XCHAR, (KEY_O << 8) | 'o'},
+              {MSG_XCHAR, (KEY_Z << 8) | 'z'}, {MSG_XCHAR, KEY_TAB << 8},
+              {MSG_CHAR, (KEY_C << 8) | 'c'},  {MSG_IDLE, (KEY_C << 8) | 'c'}};
   for (const row& r : rows) {
     EXPECT_EQ(vipassana_keyb_proc(r.msg, nullptr, r.code), D_O_K) << r.code;
     EXPECT_EQ(mouse_mode_flat, 17) << r.code;

@@ -53,7 +53,8 @@ struct RefineCommands : DosDriveTest {
     mesh_forget_current();
     DosDriveTest::TearDown();
   }
-  static void add(std::initializer_list<std::array<float, 3>> pts, std::initializer_list<std::array<int32_t, 3>> tris) {
+  static void add(std::initializer_list<std::array<float, 3>> pts,
+                  std::initializer_list<std::array<int32_t, 3>> tris) {
     for (auto& p : pts) new_vertex(ananow, p[0], p[1], p[2], 0);
     for (auto& t : tris) new_triangle(ananow, t[0], t[1], t[2], 1);
   }
@@ -79,7 +80,10 @@ TEST_F(RefineCommands, SliderCoversZeroToThree) {
     int position;
     float want;
     const char* text;
-  } rows[] = {{0, 0.0f, "0.000"}, {33, 33 * 0.030303031f, "1.000"}, {99, 99 * 0.030303031f, "3.000"}, {50, 50 * 0.030303031f, "1.515"}};
+  } rows[] = {{0, 0.0f, "0.000"},
+              {33, 33 * 0.030303031f, "1.000"},
+              {99, 99 * 0.030303031f, "3.000"},
+              {50, 50 * 0.030303031f, "1.515"}};
   for (const Row& r : rows) {
     EXPECT_EQ(0, smoothingslidercallback(nullptr, r.position));
     EXPECT_EQ(r.want, smoothing) << r.position;
@@ -127,7 +131,7 @@ TEST_F(RefineCommands, ComponentModeAppendsThePartWithItsMarks) {
   EXPECT_EQ(3 + 6, ananow->num_vertices);
   EXPECT_EQ(1 + 4, ananow->num_triangles);
   EXPECT_EQ((std::vector<int32_t>{3, 4, 5}), sel());
-  EXPECT_EQ(1, ananow->vertices[4].flags);   // the marked vertex kept its mark and place
+  EXPECT_EQ(1, ananow->vertices[4].flags);  // the marked vertex kept its mark and place
   EXPECT_EQ(6.0f, ananow->vertices[4].x);
   EXPECT_EQ(0, ananow->vertices[3].flags);
   EXPECT_EQ(0, ananow->triangles[0].corner0);  // the other piece is untouched

@@ -14,9 +14,7 @@ namespace {
 struct TextureLoad : DosDriveTest {
   void SetUp() override {
     DosDriveTest::SetUp();
-    if (!system_driver) {
-      ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
-    }
+    if (!system_driver) { ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0); }
     set_color_depth(8);
     saved_type = riorunthis;
   }
@@ -43,7 +41,7 @@ struct TextureLoad : DosDriveTest {
 TEST_F(TextureLoad, EveryPictureBecomesAPowerOfTwoCopyOfAtLeast32) {
   struct row {
     int w, h, want_w, want_h;
-  } rows[] = {{5, 5, 32, 32}, {3, 3, 32, 32}, {37, 21, 64, 32}, {32, 32, 32, 32},
+  } rows[] = {{5, 5, 32, 32},   {3, 3, 32, 32},  {37, 21, 64, 32},  {32, 32, 32, 32},
               {64, 16, 64, 32}, {1, 40, 32, 64}, {100, 33, 128, 64}};
   for (const row& r : rows) {
     const std::string name = "P" + std::to_string(r.w) + "X" + std::to_string(r.h);
@@ -75,8 +73,8 @@ TEST_F(TextureLoad, TheRendererTakesOnlyPowerOfTwoTextures) {
   struct row {
     int w, h, depth;
     bool usable;
-  } rows[] = {{32, 32, 8, true}, {64, 128, 8, true}, {5, 5, 8, false}, {16, 16, 8, false},
-              {48, 32, 8, false}, {32, 32, 16, false}};
+  } rows[] = {{32, 32, 8, true},  {64, 128, 8, true}, {5, 5, 8, false},
+              {16, 16, 8, false}, {48, 32, 8, false}, {32, 32, 16, false}};
   for (const row& r : rows) {
     BITMAP* b = create_bitmap_ex(r.depth, r.w, r.h);
     ASSERT_NE(b, nullptr);

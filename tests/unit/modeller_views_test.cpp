@@ -30,18 +30,27 @@ const float nan_f = std::numeric_limits<float>::quiet_NaN();
 const float inf_f = std::numeric_limits<float>::infinity();
 
 TEST(ModellerViewMath, FlatPixelTruncatesTowardZero) {
-  struct Case { float u; int half; bool ok; double want; };
-  const Case cases[] = {
-      {0.0f, 191, true, 191},     {2.9f, 191, true, 193},    {-2.9f, 191, true, 189},
-      {10.0f, 191, true, 201},    {-0.5f, 191, true, 191},   {0.99f, 149, true, 149},
-      {1e9f, 191, true, (double)1e9f + 191}, {-1e30f, 191, true, (double)-1e30f + 191},
-      {nan_f, 191, false, 0},     {inf_f, 191, false, 0},    {-inf_f, 191, false, 0}};
+  struct Case {
+    float u;
+    int half;
+    bool ok;
+    double want;
+  };
+  const Case cases[] = {{0.0f, 191, true, 191},
+                        {2.9f, 191, true, 193},
+                        {-2.9f, 191, true, 189},
+                        {10.0f, 191, true, 201},
+                        {-0.5f, 191, true, 191},
+                        {0.99f, 149, true, 149},
+                        {1e9f, 191, true, (double)1e9f + 191},
+                        {-1e30f, 191, true, (double)-1e30f + 191},
+                        {nan_f, 191, false, 0},
+                        {inf_f, 191, false, 0},
+                        {-inf_f, 191, false, 0}};
   for (const Case& c : cases) {
     double got = -7;
     EXPECT_EQ(flat_pixel(c.u, c.half, &got), c.ok) << c.u;
-    if (c.ok) {
-      EXPECT_EQ(got, c.want) << c.u;
-    }
+    if (c.ok) { EXPECT_EQ(got, c.want) << c.u; }
   }
 }
 
@@ -54,10 +63,13 @@ int shade_reference(float d, int b, int t, int hc) {
 }
 
 TEST(ModellerViewMath, ShadeIndex) {
-  struct Case { float d; int hc; int want; };
-  const Case cases[] = {{1.0f, -1, 94}, {-1.0f, -1, 64}, {0.0f, -1, 79},
-                        {1.0f, 0, 95},  {-1.0f, 0, 95},  {0.0f, 0, 79},
-                        {nan_f, -1, 64}, {nan_f, 0, 64}, {inf_f, 0, 64}};
+  struct Case {
+    float d;
+    int hc;
+    int want;
+  };
+  const Case cases[] = {{1.0f, -1, 94}, {-1.0f, -1, 64}, {0.0f, -1, 79}, {1.0f, 0, 95}, {-1.0f, 0, 95},
+                        {0.0f, 0, 79},  {nan_f, -1, 64}, {nan_f, 0, 64}, {inf_f, 0, 64}};
   for (const Case& c : cases) EXPECT_EQ(shade_index(c.d, 64, 95, c.hc), c.want) << c.d << " " << c.hc;
   const int ranges[][2] = {{64, 95}, {96, 127}, {128, 255}, {10, 10}};
   for (const auto& r : ranges)
@@ -79,13 +91,12 @@ std::vector<int32_t> order_reference(const std::vector<float>& keys) {
 }
 
 TEST(ModellerViewMath, DepthOrderTiesAndNonFinite) {
-  std::vector<std::vector<float>> cases = {
-      {},
-      {5.0f},
-      {1.0f, 3.0f, 2.0f},
-      {2.0f, 2.0f, 2.0f, 2.0f},
-      {nan_f, 1.0f, inf_f, -inf_f, 1.0f, nan_f, 0.0f, -0.0f, -5.0f},
-      {-0.0f, 0.0f, -1e-30f, 1e-30f, 3e38f, -3e38f}};
+  std::vector<std::vector<float>> cases = {{},
+                                           {5.0f},
+                                           {1.0f, 3.0f, 2.0f},
+                                           {2.0f, 2.0f, 2.0f, 2.0f},
+                                           {nan_f, 1.0f, inf_f, -inf_f, 1.0f, nan_f, 0.0f, -0.0f, -5.0f},
+                                           {-0.0f, 0.0f, -1e-30f, 1e-30f, 3e38f, -3e38f}};
   std::mt19937 rng(7);
   for (int n : {100, 5000, 70000}) {
     std::vector<float> k(n);
@@ -115,14 +126,27 @@ TEST(ModellerViewMath, ClipSegmentKeepsTheInsidePart) {
 }
 
 TEST(ModellerSetup, LayoutLine) {
-  struct Case { const char* line; int ok, w, h; };
-  const Case cases[] = {
-      {"1024x768\n", 1, 1024, 768}, {"800x600", 1, 800, 600},     {"1024 x 768", 1, 1024, 768},
-      {"  +800x+600", 1, 800, 600}, {"640x480 rest x 5", 1, 640, 480},
-      {"0x768", 0, 0, 0},           {"-800x600", 0, 0, 0},         {"1024x0", 0, 0, 0},
-      {"1024x-768", 0, 0, 0},       {"1024x63", 0, 0, 0},          {"100x64", 1, 100, 64},
-      {"1024", 0, 0, 0},            {"", 0, 0, 0},                 {"x768", 0, 0, 0},
-      {"597x600", 0, 0, 0},         {"600x600", 1, 600, 600},      {"99999999999x768", 0, 0, 0}};
+  struct Case {
+    const char* line;
+    int ok, w, h;
+  };
+  const Case cases[] = {{"1024x768\n", 1, 1024, 768},
+                        {"800x600", 1, 800, 600},
+                        {"1024 x 768", 1, 1024, 768},
+                        {"  +800x+600", 1, 800, 600},
+                        {"640x480 rest x 5", 1, 640, 480},
+                        {"0x768", 0, 0, 0},
+                        {"-800x600", 0, 0, 0},
+                        {"1024x0", 0, 0, 0},
+                        {"1024x-768", 0, 0, 0},
+                        {"1024x63", 0, 0, 0},
+                        {"100x64", 1, 100, 64},
+                        {"1024", 0, 0, 0},
+                        {"", 0, 0, 0},
+                        {"x768", 0, 0, 0},
+                        {"597x600", 0, 0, 0},
+                        {"600x600", 1, 600, 600},
+                        {"99999999999x768", 0, 0, 0}};
   for (const Case& c : cases) {
     int w = -1, h = -1;
     EXPECT_EQ(ini_parse_line(c.line, &w, &h), c.ok) << c.line;
@@ -137,7 +161,7 @@ TEST(ModellerSetup, LayoutLine) {
 
 TEST(ModellerSetup, DatafileShape) {
   static RGB pal[256];
-  static BITMAP* dummy = reinterpret_cast<BITMAP*>(pal);   // never drawn, only checked for presence
+  static BITMAP* dummy = reinterpret_cast<BITMAP*>(pal);  // never drawn, only checked for presence
   auto make = [&](int n) {
     std::vector<DATAFILE> d(n + 1);
     for (int i = 0; i < n; i++) d[i] = {dummy, DAT_BITMAP, 0, nullptr};
@@ -159,7 +183,7 @@ TEST(ModellerSetup, DatafileShape) {
     EXPECT_EQ(qxdat_shape_ok(d.data()), 0) << used;
   }
   auto d = make(14);
-  d[0].type = d[7].type = DAT_PALETTE;   // objects nothing uses may be anything
+  d[0].type = d[7].type = DAT_PALETTE;  // objects nothing uses may be anything
   EXPECT_EQ(qxdat_shape_ok(d.data()), 1);
 }
 
@@ -168,9 +192,7 @@ struct ModellerDraw : ::testing::Test {
   BITMAP* b = nullptr;
   int saved_show = 0, saved_axes = 0, saved_hc = 0, saved_big = 0, saved_cw = 0;
   void SetUp() override {
-    if (!system_driver) {
-      ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
-    }
+    if (!system_driver) { ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0); }
     saved_show = show_vertices, saved_axes = show3daxes, saved_hc = highcontrast;
     saved_big = bigactualsales, saved_cw = colorizingway;
     modeller_set_layout(1024, 768);
@@ -273,7 +295,7 @@ TEST_F(ModellerDraw, FlatViewsClipFarAndSkipNonFinite) {
   for (int x = 0; x < 185; x += 5) EXPECT_EQ(px(x, 100), 0);
   show_vertices = 1;
   clear_to_color(b, 0);
-  draw_flat_wire_view(ananow, b, 1);   // vertices far away or NaN draw nothing either
+  draw_flat_wire_view(ananow, b, 1);  // vertices far away or NaN draw nothing either
   EXPECT_EQ(px(189, 191), 1);
 }
 
@@ -291,8 +313,7 @@ TEST_F(ModellerDraw, FastLineIsTheLibrarysLine) {
     flat_line_inside(b, x0, y0, x1, y1, 255);
     line(ref, x0, y0, x1, y1, 255);
     bool same = true;
-    for (int y = 0; y < VIEWS_HEIGHT && same; y++)
-      same = memcmp(b->line[y], ref->line[y], VIEWS_WIDTH) == 0;
+    for (int y = 0; y < VIEWS_HEIGHT && same; y++) same = memcmp(b->line[y], ref->line[y], VIEWS_WIDTH) == 0;
     ASSERT_TRUE(same) << x0 << "," << y0 << " - " << x1 << "," << y1;
   }
   destroy_bitmap(ref);
@@ -336,8 +357,8 @@ TEST_F(ModellerDraw, FlatViewsMatchTheirPlainReference) {
   std::mt19937 rng(11);
   auto coord = [&]() {
     int r = (int)(rng() % 10);
-    float f = (float)((int)(rng() % 20000) - 10000) / 40.0f;   // mostly inside the view
-    return r == 0 ? f * 8.0f : f;                                // some well outside it
+    float f = (float)((int)(rng() % 20000) - 10000) / 40.0f;  // mostly inside the view
+    return r == 0 ? f * 8.0f : f;                             // some well outside it
   };
   for (int i = 0; i < 3000; i++) new_vertex(ananow, coord(), coord(), coord(), (int32_t)(rng() % 5 == 0));
   for (int i = 0; i < 4000; i++)
@@ -371,7 +392,7 @@ TEST_F(ModellerDraw, ThreeDAxesOfAnEmptyMesh) {
   EXPECT_EQ(px(xend + 2, 191), 0);
   EXPECT_EQ(px(191, (191 + yend) / 2), 11);
   EXPECT_EQ(px(191, yend - 2), 0);
-  EXPECT_EQ(px(191, 191), 12);   // the z axis points away: drawn last, at the origin
+  EXPECT_EQ(px(191, 191), 12);  // the z axis points away: drawn last, at the origin
   EXPECT_EQ(px(191, 200), 0);
   show3daxes = 0;
   clear_to_color(b, 0);
@@ -399,7 +420,7 @@ TEST_F(ModellerDraw, ThreeDShadingOrderAndSkippedTriangles) {
       clear_to_color(b, 0);
       updategamesituation(ananow);
       sensualgameview(ananow, b);
-      EXPECT_EQ(ananow->render[0].corner0, 3);   // the farther one first
+      EXPECT_EQ(ananow->render[0].corner0, 3);  // the farther one first
       EXPECT_EQ(ananow->render[1].corner0, 0);
       EXPECT_EQ(ananow->render[1].vtx, ananow->projected);
       // the near triangle's colour from its projected corners
@@ -416,7 +437,7 @@ TEST_F(ModellerDraw, ThreeDShadingOrderAndSkippedTriangles) {
       float nl = std::sqrt(nx * nx + ny * ny + nz * nz);
       float d = (nx * lx + ny * ly + nz * lz) / nl;
       int c = shade_reference(d, ShadingPaletteBottom, ShadingPaletteTop, hc);
-      if (cw != 2) c -= 1;   // the flat type takes corner 0's colour
+      if (cw != 2) c -= 1;  // the flat type takes corner 0's colour
       EXPECT_EQ(px((int)cx, (int)cy), c) << hc << " " << cw;
       // the far triangle shows only where the near one does not cover it
       EXPECT_NE(px(191, (int)p[5].y - 15), 0);
@@ -449,9 +470,7 @@ namespace {
 
 struct ModellerSpin : ::testing::Test {
   void SetUp() override {
-    if (!system_driver) {
-      ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
-    }
+    if (!system_driver) { ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0); }
     mesh_forget_current();
     ASSERT_NE(mesh_ensure_current(), nullptr);
     // each frame draws the view into its bitmap, as in the modeller

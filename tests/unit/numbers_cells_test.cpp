@@ -21,7 +21,7 @@ void expect_reads_as_text(const TextSlot& kept, const std::string& text) {
   EXPECT_EQ(nu::read_int(kept), tolongint(t)) << text;
   EXPECT_EQ(is_true(kept), is_true(t)) << text;
   double a = leanrichenlightened(kept), b = leanrichenlightened(t);
-  EXPECT_EQ(memcmp(&a, &b, sizeof a), 0) << text;     // the same double, bit for bit
+  EXPECT_EQ(memcmp(&a, &b, sizeof a), 0) << text;  // the same double, bit for bit
   TextSlot copy = kept;
   EXPECT_EQ(slot_bytes(copy), text);
   slot_drop(copy);
@@ -31,8 +31,9 @@ void expect_reads_as_text(const TextSlot& kept, const std::string& text) {
 
 TEST_F(CoreTest, KeptNumbersReadAsTheirPercentDText) {
   if (!number_cache) GTEST_SKIP() << "the number cache is off";
-  std::vector<int32_t> vals = {0, 1, -1, 9, 10, -9, -10, 99, 100, 999999999, 1000000000,
-                               -999999999, -1000000000, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+  std::vector<int32_t> vals = {
+      0,   1,         -1,         9,          10,          -9,        -10,       99,
+      100, 999999999, 1000000000, -999999999, -1000000000, INT32_MAX, INT32_MIN, INT32_MIN + 1};
   for (int32_t v = -20000; v <= 20000; v += 7) vals.push_back(v);
   std::mt19937 rng(871);
   for (int i = 0; i < 20000; i++) vals.push_back((int32_t)rng());
@@ -41,17 +42,17 @@ TEST_F(CoreTest, KeptNumbersReadAsTheirPercentDText) {
     expect_reads_as_text(TextSlot::of_int(v), std::string(b, fmt_int(v, b)));
   }
   for (int c = 0; c < 256; c++) {
-    if (c >= '0' && c <= '9') continue;                 // digits are kept as numbers
+    if (c >= '0' && c <= '9') continue;  // digits are kept as numbers
     expect_reads_as_text(TextSlot::of_char((uchar)c), std::string(1, (char)c));
   }
 }
 
 TEST_F(CoreTest, OnlyExactPercentDBytesAreKeptAsNumbers) {
   if (!number_cache) GTEST_SKIP() << "the number cache is off";
-  std::vector<std::string> cases = {"0", "-0", "00", "007", "+5", "5", "-5", "2147483647",
-                                    "2147483648", "-2147483648", "-2147483649", "4294967296",
-                                    "12x", "1e3", " 1", "1 ", "-", "", "y", "99999999999",
-                                    "-02", "1.0", "10000000000"};
+  std::vector<std::string> cases = {
+      "0",           "-0",          "00",         "007", "+5",         "5",  "-5", "2147483647", "2147483648",
+      "-2147483648", "-2147483649", "4294967296", "12x", "1e3",        " 1", "1 ", "-",          "",
+      "y",           "99999999999", "-02",        "1.0", "10000000000"};
   std::mt19937 rng(25);
   for (int i = 0; i < 5000; i++) {
     std::string t = rng() % 3 == 0 ? "-" : "";
@@ -74,9 +75,10 @@ TEST_F(CoreTest, OnlyExactPercentDBytesAreKeptAsNumbers) {
 
 TEST_F(CoreTest, WholeRealResultsAreKeptWithTheRealWritersText) {
   double inf = std::numeric_limits<double>::infinity();
-  std::vector<double> vals = {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 2147483647.0, -2147483648.0,
-                              2147483648.0, -2147483649.0, 2147483647.5, -2147483648.5, 1e15,
-                              -1e12, 1e11, 0.1 + 0.2, inf, -inf, std::nan("")};
+  std::vector<double> vals = {0.0,          -0.0,          1.0,           -1.0,         2.5,
+                              -2.5,         2147483647.0,  -2147483648.0, 2147483648.0, -2147483649.0,
+                              2147483647.5, -2147483648.5, 1e15,          -1e12,        1e11,
+                              0.1 + 0.2,    inf,           -inf,          std::nan("")};
   std::mt19937 rng(2103);
   for (int i = 0; i < 5000; i++) vals.push_back((double)(int32_t)rng() * (i % 2 ? 1 : 0.5));
   for (double d : vals) {
@@ -99,7 +101,7 @@ TEST_F(CoreTest, CopiesOfKeptValuesAreSeparateTexts) {
   SUPERLUCKone();
   SUPERLUCKtantra();
   EXPECT_EQ(texts(), (Texts{"-42", "y", "y", "-42"}));
-  ctext a = strstk[1], b = strstk[4];                  // each made on its own
+  ctext a = strstk[1], b = strstk[4];  // each made on its own
   EXPECT_NE(a, b);
   a[2] = '7';
   EXPECT_EQ(texts(), (Texts{"-72", "y", "y", "-42"}));

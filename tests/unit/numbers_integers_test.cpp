@@ -81,15 +81,31 @@ TEST_F(NumbersTest, IntegerTwoAndThreeOperandWords) {
 }
 
 TEST_F(NumbersTest, MissingOperandsChangeNothing) {
-  struct Short { const char* name; wordfn w; Texts in; };
+  struct Short {
+    const char* name;
+    wordfn w;
+    Texts in;
+  };
   std::vector<Short> cases = {
-      {W(inc), {}},        {W(heal), {}},         {W(hex), {}},
-      {W(ascii), {}},      {W(hex2dec), {}},      {W(tops), {}},
-      {W(add), {"5"}},     {W(div), {"5"}},       {W(bitsleft), {"5"}},
-      {W(bothadd), {"1", "2"}}, {W(bothmod), {"1", "2"}},
-      {W(eqn), {"3"}},     {W(test), {"3"}},      {W(t), {"3"}},
-      {W(noz), {}},        {W(fact), {}},         {W(affirm), {}},
-      {W(range), {"5", "1"}}, {W(with), {"5", "1"}},
+      {W(inc), {}},
+      {W(heal), {}},
+      {W(hex), {}},
+      {W(ascii), {}},
+      {W(hex2dec), {}},
+      {W(tops), {}},
+      {W(add), {"5"}},
+      {W(div), {"5"}},
+      {W(bitsleft), {"5"}},
+      {W(bothadd), {"1", "2"}},
+      {W(bothmod), {"1", "2"}},
+      {W(eqn), {"3"}},
+      {W(test), {"3"}},
+      {W(t), {"3"}},
+      {W(noz), {}},
+      {W(fact), {}},
+      {W(affirm), {}},
+      {W(range), {"5", "1"}},
+      {W(with), {"5", "1"}},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.w, c.in), c.in) << c.name;
 }

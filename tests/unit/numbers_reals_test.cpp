@@ -12,20 +12,42 @@ static double rd(const std::string& t) {
 }
 
 TEST_F(NumbersTest, RealReader) {
-  struct C { const char* in; double want; };
+  struct C {
+    const char* in;
+    double want;
+  };
   std::vector<C> cases = {
-      {"1.5", 1.5},        {".5", 0.5},          {"-.5", -0.5},
-      {"+7", 7},           {"12xyz", 12},        {"1.2.3", 1.23},
-      {"5.", 5},           {"", 0},              {"e5", 0},
-      {"E", 0},            {".", 0},             {"5e", 5},
-      {"2.5e-3", 0.0025},  {"1E3", 1000},        {"1e+3", 1000},
-      {"1e10", 1e10},      {"1e-10", 1e-10},     {"1e5e3", 100000},
-      {"1ex", 1},          {"12xyze5", 1200000}, {"Inf", 0},
-      {"NaN", 0},          {"0x10", 0},          {" 5", 0},
-      {"xyz", 0},          {"1e+20", 1e20},      {"1e-05", 0.00001},
+      {"1.5", 1.5},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"+7", 7},
+      {"12xyz", 12},
+      {"1.2.3", 1.23},
+      {"5.", 5},
+      {"", 0},
+      {"e5", 0},
+      {"E", 0},
+      {".", 0},
+      {"5e", 5},
+      {"2.5e-3", 0.0025},
+      {"1E3", 1000},
+      {"1e+3", 1000},
+      {"1e10", 1e10},
+      {"1e-10", 1e-10},
+      {"1e5e3", 100000},
+      {"1ex", 1},
+      {"12xyze5", 1200000},
+      {"Inf", 0},
+      {"NaN", 0},
+      {"0x10", 0},
+      {" 5", 0},
+      {"xyz", 0},
+      {"1e+20", 1e20},
+      {"1e-05", 0.00001},
       {"3.14159265358979", 3.14159265358979},
       {"1.23456789012e+12", 1234567890120.0},
-      {"2e-400", 0},       {"-7.25", -7.25},
+      {"2e-400", 0},
+      {"-7.25", -7.25},
   };
   for (const auto& c : cases) {
     double got = rd(c.in);
@@ -46,7 +68,7 @@ TEST_F(NumbersTest, RealReader) {
   leanrichenlightened(t);
   EXPECT_EQ(memcmp(t, "\3.5x", 4), 0);
   // a point in front of a long mantissa keeps only 249 characters behind the "0"
-  std::string longm = "." + std::string(248, '0') + "1";   // 250 characters
+  std::string longm = "." + std::string(248, '0') + "1";  // 250 characters
   EXPECT_EQ(rd(longm), 0.0);
   std::string shortm = "." + std::string(247, '0') + "1";  // 249 characters
   EXPECT_GT(rd(shortm), 0.0);
@@ -89,8 +111,7 @@ TEST_F(NumbersTest, RealWordsOnTexts) {
   });
   for (wordfn w : {SUPERLUCKsign_plus, SUPERLUCKpower, SUPERLUCKisequal, SUPERLUCKlessthan})
     EXPECT_EQ(run(w, {"3"}), Texts{"3"});
-  for (wordfn w : {SUPERLUCKsin, SUPERLUCKsqrt, SUPERLUCKexp})
-    EXPECT_EQ(run(w, {}), Texts{});
+  for (wordfn w : {SUPERLUCKsin, SUPERLUCKsqrt, SUPERLUCKexp}) EXPECT_EQ(run(w, {}), Texts{});
 }
 
 // Every text the real words write reads back as the value written.
@@ -103,9 +124,7 @@ TEST_F(NumbersTest, RealTextsReadBack) {
   }
 }
 
-static std::vector<double> rich() {
-  return std::vector<double>(richstk + 1, richstk + 1 + richstkptr);
-}
+static std::vector<double> rich() { return std::vector<double>(richstk + 1, richstk + 1 + richstkptr); }
 
 static std::vector<double> rrun(wordfn w, std::vector<double> in) {
   lang_clear();
@@ -115,7 +134,11 @@ static std::vector<double> rrun(wordfn w, std::vector<double> in) {
 }
 
 TEST_F(NumbersTest, RichStackWords) {
-  struct C { const char* name; wordfn w; std::vector<double> in, out; };
+  struct C {
+    const char* name;
+    wordfn w;
+    std::vector<double> in, out;
+  };
   std::vector<C> cases = {
       {W(incr), {1.5}, {2.5}},
       {W(inc4r), {1}, {5}},
@@ -165,8 +188,7 @@ TEST_F(NumbersTest, RichStackWords) {
 
 TEST_F(NumbersTest, FastRichStepsOnAnEmptyStack) {
   for (wordfn w : {SUPERLUCKincr, SUPERLUCKinc4r, SUPERLUCKdecr, SUPERLUCKdec4r, SUPERLUCKtwicer,
-                   SUPERLUCKsquarer, SUPERLUCKhundrethr, SUPERLUCKfloorr, SUPERLUCKroundr,
-                   SUPERLUCKabsr}) {
+                   SUPERLUCKsquarer, SUPERLUCKhundrethr, SUPERLUCKfloorr, SUPERLUCKroundr, SUPERLUCKabsr}) {
     lang_clear();
     w();
     EXPECT_EQ(richstkptr, 0);

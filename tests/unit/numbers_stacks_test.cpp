@@ -11,11 +11,19 @@ using Ints = std::vector<int32_t>;
 static Ints simple() { return Ints(simplestk + 1, simplestk + 1 + simplestkptr); }
 static Ints vars() { return Ints(varstk + 1, varstk + 1 + varstkptr); }
 
-static void put_simple(const Ints& v) { for (int32_t x : v) push_simple(x); }
-static void put_var(const Ints& v) { for (int32_t x : v) push_var(x); }
+static void put_simple(const Ints& v) {
+  for (int32_t x : v) push_simple(x);
+}
+static void put_var(const Ints& v) {
+  for (int32_t x : v) push_var(x);
+}
 
 // A word's effect on the simple or the var stack.
-struct IntCase { const char* name; wordfn w; Ints in, out; };
+struct IntCase {
+  const char* name;
+  wordfn w;
+  Ints in, out;
+};
 
 static void check_simple(const std::vector<IntCase>& cases) {
   for (const auto& c : cases) {
@@ -269,10 +277,10 @@ TEST_F(NumbersTest, MovesBetweenStacks) {
   }
   // missing operands change nothing
   lang_clear();
-  for (wordfn w : {SUPERLUCKsimpletovar, SUPERLUCKvartosimple, SUPERLUCKsimpletorich,
-                   SUPERLUCKvartorich, SUPERLUCKrichtosimple, SUPERLUCKrichtovar,
-                   SUPERLUCKrichtostk, SUPERLUCKstktorich, SUPERLUCKvartostk, SUPERLUCKstktovar,
-                   SUPERLUCKpushv1_signdotdot_v11, SUPERLUCKsimpletoreturn})
+  for (wordfn w :
+       {SUPERLUCKsimpletovar, SUPERLUCKvartosimple, SUPERLUCKsimpletorich, SUPERLUCKvartorich,
+        SUPERLUCKrichtosimple, SUPERLUCKrichtovar, SUPERLUCKrichtostk, SUPERLUCKstktorich, SUPERLUCKvartostk,
+        SUPERLUCKstktovar, SUPERLUCKpushv1_signdotdot_v11, SUPERLUCKsimpletoreturn})
     w();
   EXPECT_EQ(morenow + richstkptr + varstkptr + simplestkptr, 0);
   EXPECT_EQ(returnstackptr, 1);
@@ -409,8 +417,7 @@ TEST_F(NumbersTest, SimpleAndVarArithmetic) {
   }
   // fast words on empty stacks stay inside the block
   lang_clear();
-  for (wordfn w : {SUPERLUCKincs, SUPERLUCKsquares, SUPERLUCKmul8btv, SUPERLUCKdiv16btv,
-                   SUPERLUCKfastrffg})
+  for (wordfn w : {SUPERLUCKincs, SUPERLUCKsquares, SUPERLUCKmul8btv, SUPERLUCKdiv16btv, SUPERLUCKfastrffg})
     w();
   EXPECT_EQ(simplestkptr + varstkptr, 0);
   simplestk[0] = 1;

@@ -11,9 +11,7 @@ namespace {
 
 // Memory bitmaps need the library's tables, not a screen.
 void library_without_screen() {
-  if (!system_driver) {
-    ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
-  }
+  if (!system_driver) { ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0); }
 }
 
 struct DrawTest : ::testing::Test {
@@ -42,8 +40,8 @@ int dotted_ref(int x, int y, int x1, int y1, int x2, int y2, int a, int c) {
 }
 
 TEST_F(DrawTest, DottedRectMatchesItsRules) {
-  const int cases[][4] = {{0, 0, 5, 3}, {1, 2, 9, 9}, {5, 1, 2, 8}, {2, 8, 9, 3}, {3, 3, 3, 3},
-                          {-3, -2, 70, 50}, {4, 4, 10, 5}, {0, 0, 0, 7}};
+  const int cases[][4] = {{0, 0, 5, 3}, {1, 2, 9, 9},     {5, 1, 2, 8},  {2, 8, 9, 3},
+                          {3, 3, 3, 3}, {-3, -2, 70, 50}, {4, 4, 10, 5}, {0, 0, 0, 7}};
   for (const auto& c : cases) {
     clear_to_color(b, 0);
     draw_dotted_rect(b, c[0], c[1], c[2], c[3], 7, 9);
@@ -78,13 +76,13 @@ TEST_F(DrawTest, BrushTypes) {
   EXPECT_EQ(px(9, 10), 0);
   EXPECT_EQ(px(10, 14), 0);
   clear_to_color(b, 0);
-  draw_brush_line(b, 30, 20, 30, 20, 4, 1, 5);   // one point, filled circle of radius 4
+  draw_brush_line(b, 30, 20, 30, 20, 4, 1, 5);  // one point, filled circle of radius 4
   EXPECT_EQ(px(30, 20), 5);
   EXPECT_EQ(px(34, 20), 5);
   EXPECT_EQ(px(30, 16), 5);
   EXPECT_EQ(px(35, 20), 0);
   clear_to_color(b, 0);
-  draw_brush_line(b, 30, 20, 30, 20, 6, 3, 4);   // triangle (x,y) (x,y+s) (x+s,y)
+  draw_brush_line(b, 30, 20, 30, 20, 6, 3, 4);  // triangle (x,y) (x,y+s) (x+s,y)
   EXPECT_EQ(px(31, 21), 4);
   EXPECT_EQ(px(30, 26), 4);
   EXPECT_EQ(px(36, 20), 4);
@@ -149,9 +147,9 @@ int strays(BITMAP* a, BITMAP* b, int colour) {
 // circle, arc and filled circle up to one pixel of rounding.
 TEST_F(DrawTest, BigRadiiFollowTheLibrary) {
   BITMAP* r = create_bitmap_ex(8, 64, 48);
-  const int cases[][2] = {{20000, 0}, {30000, 9}, {50000, 1}};   // radius, offset of the centre row
+  const int cases[][2] = {{20000, 0}, {30000, 9}, {50000, 1}};  // radius, offset of the centre row
   for (const auto& c : cases) {
-    int rad = c[0], cx = 30 + rad - 20, cy = 20 + c[1];   // the left edge of the circle crosses the bitmap
+    int rad = c[0], cx = 30 + rad - 20, cy = 20 + c[1];  // the left edge of the circle crosses the bitmap
     clear_to_color(b, 0);
     clear_to_color(r, 0);
     draw_circle(b, cx, cy, rad, 5, false);
@@ -169,20 +167,20 @@ TEST_F(DrawTest, BigRadiiFollowTheLibrary) {
         differ += px(x, y) != getpixel(r, x, y);
         lit += px(x, y) == 5;
       }
-    EXPECT_LE(differ, 48) << rad;   // at most the edge pixel of each row
+    EXPECT_LE(differ, 48) << rad;  // at most the edge pixel of each row
     EXPECT_GT(lit, 48 * 40) << rad;
     // an arc around the left side only: from 96 to 160 units (up-left to down-left)
     clear_to_color(b, 0);
     clear_to_color(r, 0);
     draw_arc(b, cx, cy, itofix(96), itofix(160), rad, 6);
-    if (rad < 32768) {   // the library's own arc keeps the radius in 16.16 fixed point
+    if (rad < 32768) {  // the library's own arc keeps the radius in 16.16 fixed point
       arc(r, cx, cy, itofix(96), itofix(160), rad, 6);
       EXPECT_EQ(strays(b, r, 6), 0) << rad;
       EXPECT_EQ(strays(r, b, 6), 0) << rad;
     }
     EXPECT_EQ(px(10, cy), 6) << rad;
     clear_to_color(b, 0);
-    draw_arc(b, cx, cy, itofix(-32), itofix(32), rad, 6);   // the right side: beside the bitmap
+    draw_arc(b, cx, cy, itofix(-32), itofix(32), rad, 6);  // the right side: beside the bitmap
     EXPECT_EQ(strays(b, b, 6), 0);
     int any = 0;
     for (int y = 0; y < 48; y++)
@@ -228,7 +226,11 @@ TEST_F(DrawTest, TextBytesArePlainCharacters) {
 // Picture rectangles: (x, y, w, h) on a 1024x768 screen → clipped destination,
 // source offset and size, or nothing.
 TEST(PictureClip, Cases) {
-  struct C { int64_t x, y, w, h; bool ok; int dx, dy, sx, sy, cw, ch; } cases[] = {
+  struct C {
+    int64_t x, y, w, h;
+    bool ok;
+    int dx, dy, sx, sy, cw, ch;
+  } cases[] = {
       {0, 0, 99, 49, true, 0, 0, 0, 0, 99, 49},
       {999, 0, 23, 10, true, 999, 0, 0, 0, 23, 10},
       {1000, 0, 100, 10, true, 1000, 0, 0, 0, 24, 10},
@@ -251,9 +253,7 @@ TEST(PictureClip, Cases) {
       EXPECT_EQ(sy, c.sy);
       EXPECT_EQ(cw, c.cw);
       EXPECT_EQ(ch, c.ch);
-      if (c.x >= -1000000) {
-        EXPECT_EQ(sx, c.sx);
-      }
+      if (c.x >= -1000000) { EXPECT_EQ(sx, c.sx); }
     }
   }
 }
@@ -291,14 +291,25 @@ TEST(PicturePath, NamesAreCutAndGetTheirExtension) {
 TEST(DrawWordsInTextMode, OperandsTakenOrLeft) {
   lang_clear();
   ASSERT_EQ(landscape_on, 0);
-  struct C { const char* word; void (*fn)(); int texts; } cases[] = {
-      {"putpixel", SUPERLUCKputpixel, 3},   {"line", SUPERLUCKline, 5},
-      {"hline", SUPERLUCKhline, 4},         {"vline", SUPERLUCKvline, 4},
-      {"rect", SUPERLUCKrect, 5},           {"rectfill", SUPERLUCKrectfill, 5},
-      {"circle", SUPERLUCKcircle, 4},       {"circlefill", SUPERLUCKcirclefill, 4},
-      {"dotted_rect", SUPERLUCKdotted_rect, 6}, {"broadline", SUPERLUCKbroadline, 5},
-      {"paintline", SUPERLUCKpaintline, 7}, {"writetext", SUPERLUCKwritetext, 3},
-      {"writetextcol", SUPERLUCKwritetextcol, 4}, {"lucidwrite", SUPERLUCKlucidwrite, 3},
+  struct C {
+    const char* word;
+    void (*fn)();
+    int texts;
+  } cases[] = {
+      {"putpixel", SUPERLUCKputpixel, 3},
+      {"line", SUPERLUCKline, 5},
+      {"hline", SUPERLUCKhline, 4},
+      {"vline", SUPERLUCKvline, 4},
+      {"rect", SUPERLUCKrect, 5},
+      {"rectfill", SUPERLUCKrectfill, 5},
+      {"circle", SUPERLUCKcircle, 4},
+      {"circlefill", SUPERLUCKcirclefill, 4},
+      {"dotted_rect", SUPERLUCKdotted_rect, 6},
+      {"broadline", SUPERLUCKbroadline, 5},
+      {"paintline", SUPERLUCKpaintline, 7},
+      {"writetext", SUPERLUCKwritetext, 3},
+      {"writetextcol", SUPERLUCKwritetextcol, 4},
+      {"lucidwrite", SUPERLUCKlucidwrite, 3},
       {"deepwrite", SUPERLUCKdeepwrite, 3},
   };
   for (const auto& c : cases) {
@@ -313,7 +324,11 @@ TEST(DrawWordsInTextMode, OperandsTakenOrLeft) {
     c.fn();
     EXPECT_EQ(texts(), Texts{"under"}) << c.word;
   }
-  struct V { const char* word; void (*fn)(); int vars; } vcases[] = {
+  struct V {
+    const char* word;
+    void (*fn)();
+    int vars;
+  } vcases[] = {
       {"paintlinev", SUPERLUCKpaintlinev, 7}, {"triangle", SUPERLUCKtriangle, 7}, {"arc", SUPERLUCKarc, 6}};
   for (const auto& c : vcases) {
     lang_clear();
@@ -345,7 +360,11 @@ namespace {
 // The flash words with an empty name on top stop before the screen: flash and
 // flashsec leave every text, the xyflash family takes only y and x.
 TEST(PictureWordsEmptyName, StopBeforeTheScreen) {
-  struct C { const char* word; void (*fn)(); Texts before, after; } cases[] = {
+  struct C {
+    const char* word;
+    void (*fn)();
+    Texts before, after;
+  } cases[] = {
       {"flash", SUPERLUCKflash, {"7", ""}, {"7", ""}},
       {"flashsec", SUPERLUCKflashsec, {"5", ""}, {"5", ""}},
       {"xyflash", SUPERLUCKxyflash, {"5", "", "1", "1"}, {"5", ""}},

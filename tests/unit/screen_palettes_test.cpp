@@ -31,7 +31,8 @@ void set_entry(RGB* p, int i, int r, int g, int b) {
 }
 
 TEST_F(PaletteTest, LevelsComeFromTheLowSixBits) {
-  const int cases[][2] = {{0, 0}, {12, 48}, {13, 52}, {42, 170}, {43, 174}, {63, 255}, {64, 0}, {250, 234}, {255, 255}};
+  const int cases[][2] = {{0, 0},    {12, 48}, {13, 52},   {42, 170}, {43, 174},
+                          {63, 255}, {64, 0},  {250, 234}, {255, 255}};
   for (const auto& c : cases) EXPECT_EQ(pal_level(c[0]), c[1]) << c[0];
 }
 
@@ -53,15 +54,15 @@ TEST_F(PaletteTest, StoredBytesReadBackUnchanged) {
 
 // Each transformation of one entry (r, g, b) = (10, 20, 250).
 TEST_F(PaletteTest, TransformationsOfAnEntry) {
-  struct Case { const char* word; void (*fn)(); int r, g, b; } cases[] = {
-      {"intobnwpal", SUPERLUCKintobnwpal, 250, 250, 250},
-      {"intogpal", SUPERLUCKintogpal, 0, 250, 0},
-      {"intobpal", SUPERLUCKintobpal, 0, 0, 14},
-      {"intorpal", SUPERLUCKintorpal, 250, 0, 0},
-      {"intoypal", SUPERLUCKintoypal, 250, 250, 0},
-      {"reversepal", SUPERLUCKreversepal, 245, 235, 5},
-      {"palrenew1", SUPERLUCKpalrenew1, 250, 250, 10},
-      {"palrenew2", SUPERLUCKpalrenew2, 5, 5, 10},
+  struct Case {
+    const char* word;
+    void (*fn)();
+    int r, g, b;
+  } cases[] = {
+      {"intobnwpal", SUPERLUCKintobnwpal, 250, 250, 250}, {"intogpal", SUPERLUCKintogpal, 0, 250, 0},
+      {"intobpal", SUPERLUCKintobpal, 0, 0, 14},          {"intorpal", SUPERLUCKintorpal, 250, 0, 0},
+      {"intoypal", SUPERLUCKintoypal, 250, 250, 0},       {"reversepal", SUPERLUCKreversepal, 245, 235, 5},
+      {"palrenew1", SUPERLUCKpalrenew1, 250, 250, 10},    {"palrenew2", SUPERLUCKpalrenew2, 5, 5, 10},
       {"palrenew3", SUPERLUCKpalrenew3, 20, 20, 5},
   };
   for (const auto& c : cases) {
@@ -138,37 +139,52 @@ TEST_F(PaletteTest, ShadingRangesAndTheirBlueRamp) {
 
 // finddeep and findlucid: index found for a palette built by the lambda.
 TEST_F(PaletteTest, ColourSearches) {
-  struct Case { const char* what; void (*build)(RGB*); int deep, lucid; } cases[] = {
+  struct Case {
+    const char* what;
+    void (*build)(RGB*);
+    int deep, lucid;
+  } cases[] = {
       // entry 0 dark: finddeep stops at once; entry 255 light: findlucid stops at once
-      {"setpal3 palette", [](RGB* p) {
+      {"setpal3 palette",
+       [](RGB* p) {
          fill(p, 3, 2, 7);
-         for (int k = 64; k < 256; k++) set_entry(p, k, 0, 2, pal_range_blue(k, k < 96 ? 64 : k < 128 ? 96 : 128));
-       }, 0, 255},
+         for (int k = 64; k < 256; k++)
+           set_entry(p, k, 0, 2, pal_range_blue(k, k < 96 ? 64 : k < 128 ? 96 : 128));
+       },
+       0, 255},
       // all mid grey: nothing dark or light, searched to the end, margins never passed
       {"flat grey", [](RGB* p) { fill(p, 32, 32, 32); }, 0, 255},
       // darker entry before the dark one wins by the margin
-      {"darker first", [](RGB* p) {
+      {"darker first",
+       [](RGB* p) {
          fill(p, 40, 40, 40);
          set_entry(p, 5, 20, 20, 20);
          set_entry(p, 9, 5, 5, 5);
-       }, 9, 255},
+       },
+       9, 255},
       // a near step of less than the margin does not replace the best
-      {"within margin", [](RGB* p) {
+      {"within margin",
+       [](RGB* p) {
          fill(p, 40, 40, 40);
          set_entry(p, 0, 14, 14, 14);
          set_entry(p, 1, 12, 12, 12);
-       }, 0, 255},
+       },
+       0, 255},
       // a light entry 3 makes its neighbour 4 the best dark one (green and blue 80
       // against 0), and nothing is dark enough to stop
-      {"light low entry", [](RGB* p) {
+      {"light low entry",
+       [](RGB* p) {
          fill(p, 20, 20, 20);
          set_entry(p, 3, 63, 0, 0);
-       }, 4, 3},
+       },
+       4, 3},
       // bytes above 63 count by their low six bits
-      {"high bytes", [](RGB* p) {
+      {"high bytes",
+       [](RGB* p) {
          fill(p, 64, 64, 64);
          set_entry(p, 200, 127, 127, 127);
-       }, 0, 200},
+       },
+       0, 200},
   };
   for (const auto& c : cases) {
     PALETTE p;
@@ -185,12 +201,12 @@ TEST_F(PaletteTest, ColourSearches) {
 
 TEST_F(PaletteTest, LighterTestTakesRedThenGreenThenBlue) {
   RGB a = {30, 0, 0, 0}, b = {0, 40, 40, 0};
-  EXPECT_TRUE(pal_is_lighter(a, b));     // red by 120
-  EXPECT_TRUE(pal_is_lighter(b, a));     // green by 160
+  EXPECT_TRUE(pal_is_lighter(a, b));  // red by 120
+  EXPECT_TRUE(pal_is_lighter(b, a));  // green by 160
   RGB c = {5, 5, 5, 0}, d = {0, 0, 0, 0};
-  EXPECT_FALSE(pal_is_lighter(c, d));    // 20 is not more than 20
+  EXPECT_FALSE(pal_is_lighter(c, d));  // 20 is not more than 20
   RGB e = {6, 0, 0, 0};
-  EXPECT_TRUE(pal_is_lighter(e, d));     // 24
+  EXPECT_TRUE(pal_is_lighter(e, d));  // 24
 }
 
 TEST_F(PaletteTest, ReadpalAndWritepalStackOrders) {
@@ -209,7 +225,7 @@ TEST_F(PaletteTest, ReadpalAndWritepalStackOrders) {
   EXPECT_EQ(varstk[1], 99);
   EXPECT_EQ(varstk[2], 44);
   EXPECT_EQ(varstk[3], 20);
-  EXPECT_EQ(varstk[4], 250);    // blue on top
+  EXPECT_EQ(varstk[4], 250);  // blue on top
   // read then write back leaves the record as it was
   PALETTE before;
   memcpy(before, a_palette8, sizeof before);
@@ -270,7 +286,9 @@ struct BmpPaletteTest : PaletteTest {
   // An 8-bit BMP of 2x1 pixels with n colours, entry i = (4i+3, 2i, 255-i) as R, G, B.
   void write_bmp(const std::string& name, int bits, int n) {
     std::vector<unsigned char> b(54 + 4 * n + 4, 0);
-    auto u32 = [&](int o, uint32_t v) { for (int k = 0; k < 4; k++) b[o + k] = (v >> (8 * k)) & 255; };
+    auto u32 = [&](int o, uint32_t v) {
+      for (int k = 0; k < 4; k++) b[o + k] = (v >> (8 * k)) & 255;
+    };
     b[0] = 'B';
     b[1] = 'M';
     u32(2, (uint32_t)b.size());
@@ -344,7 +362,7 @@ TEST_F(BmpPaletteTest, LoadpalTakesItsTextAlsoWhenTheFileIsMissing) {
   EXPECT_EQ(q[1].g, 0);
   EXPECT_EQ(q[2].g, 1);
   lang_clear();
-  SUPERLUCKloadpal();   // empty stack: nothing
+  SUPERLUCKloadpal();  // empty stack: nothing
   EXPECT_EQ(morenow, 0);
 }
 

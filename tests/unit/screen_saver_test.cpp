@@ -15,7 +15,7 @@ namespace {
 // The numbers the saver draws, handed out in order; past the end, 0.
 std::vector<int> script;
 size_t drawn = 0;
-std::vector<int> flag_at_draw;     // the activation flag when each number was drawn
+std::vector<int> flag_at_draw;  // the activation flag when each number was drawn
 int scripted() {
   int v = drawn < script.size() ? script[drawn] : 0;
   drawn++;
@@ -41,7 +41,10 @@ struct SaverTest : ::testing::Test {
 int raw(int want, int n, int k = 0) { return (want - 1) + k * n; }
 
 TEST_F(SaverTest, TheFirstDrawThatHoldsChooses) {
-  struct Case { std::vector<int> draws; int choice; };
+  struct Case {
+    std::vector<int> draws;
+    int choice;
+  };
   const Case cases[] = {
       {{raw(88883, 88888)}, 5},
       {{raw(88883, 88888, 3)}, 5},
@@ -66,10 +69,11 @@ TEST_F(SaverTest, TheFourBands) {
   PALETTE p;
   memset(p, 0xee, sizeof p);
   sc_fill_bands(p);
-  struct Row { int k, r, g, b; };
-  const Row rows[] = {{0, 0, 0, 0},     {63, 63, 0, 63},  {64, 95, 0, 63},  {65, 95, 0, 62},
-                      {66, 94, 1, 61},  {127, 64, 31, 0}, {128, 0, 63, 0},  {191, 0, 0, 63},
-                      {192, 16, 0, 63}, {255, 16, 0, 0}};
+  struct Row {
+    int k, r, g, b;
+  };
+  const Row rows[] = {{0, 0, 0, 0},     {63, 63, 0, 63}, {64, 95, 0, 63}, {65, 95, 0, 62},  {66, 94, 1, 61},
+                      {127, 64, 31, 0}, {128, 0, 63, 0}, {191, 0, 0, 63}, {192, 16, 0, 63}, {255, 16, 0, 0}};
   for (const Row& w : rows) {
     EXPECT_EQ(p[w.k].r, w.r) << w.k;
     EXPECT_EQ(p[w.k].g, w.g) << w.k;
@@ -109,7 +113,7 @@ TEST_F(SaverTest, FlickerPutsARandomColourWhereTheDrawIs49) {
   EXPECT_EQ(p[253].r, 7);
   EXPECT_EQ(p[253].g, 8);
   EXPECT_EQ(p[253].b, 9);
-  EXPECT_EQ(drawn, 255u + 3u);        // one test per entry, three for the colour
+  EXPECT_EQ(drawn, 255u + 3u);  // one test per entry, three for the colour
   for (int k = 0; k < 256; k++) {
     if (k == 253) continue;
     const RGB& w = before[(k + 255) % 256];
@@ -118,13 +122,18 @@ TEST_F(SaverTest, FlickerPutsARandomColourWhereTheDrawIs49) {
 }
 
 TEST_F(SaverTest, TheRenewalRefillsAndNowAndThenRecolours) {
-  struct Case { int flicker; std::vector<int> draws; int o; size_t taken; };
+  struct Case {
+    int flicker;
+    std::vector<int> draws;
+    int o;
+    size_t taken;
+  };
   const Case cases[] = {
-      {0, {0, 5}, 5, 2},                 // the second band gets o = 5
+      {0, {0, 5}, 5, 2},  // the second band gets o = 5
       {0, {100000000 + 7, 64 + 9}, 9, 2},
-      {0, {29999}, -1, 1},               // stops: the bands only
+      {0, {29999}, -1, 1},  // stops: the bands only
       {0, {100000000 + 29999}, -1, 1},
-      {1, {149}, -1, 1},                 // flicker's test holds first
+      {1, {149}, -1, 1},  // flicker's test holds first
       {1, {48, 0, 20}, 20, 3},
       {1, {48, 29999}, -1, 2},
   };
@@ -181,13 +190,17 @@ struct SaverWordTest : DosDriveTest {
 
 TEST_F(SaverWordTest, TheFlagComesBackAndOnlyAnActiveChainTellsAboutItself) {
   if (con_output_is_terminal()) GTEST_SKIP() << "standard output is a terminal";
-  struct Case { int flag; int last; bool notice; };
-  const Case cases[] = {{-1, 1, true}, {-1, 9, true}, {-1, 0, false}, {-1, 7, false}, {0, 1, false},
-                        {5, 17, true}};
+  struct Case {
+    int flag;
+    int last;
+    bool notice;
+  };
+  const Case cases[] = {{-1, 1, true},  {-1, 9, true}, {-1, 0, false},
+                        {-1, 7, false}, {0, 1, false}, {5, 17, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "flag " << k.flag << " last draw " << k.last);
     screensaver_enabled_now = k.flag;
-    script = {0, k.last};               // the pause (1 ms), then the notice's draw
+    script = {0, k.last};  // the pause (1 ms), then the notice's draw
     drawn = 0;
     flag_at_draw.clear();
     std::string shown = capture([] { SUPERLUCKsc(); });

@@ -40,8 +40,18 @@ TEST_F(ScreenSaves, FullDiskKeepsTheOldPicture) {
     std::function<void()> save;
     int w, h;
   } cases[] = {
-      {"screenbmp", "SHOT.BMP", [] { put({"SHOT"}); SUPERLUCKscreenbmp(); }, SCREEN_W, SCREEN_H},
-      {"xyscreenbmp", "PART.BMP", [] { put({"PART", "1", "1", "201", "101"}); SUPERLUCKxyscreenbmp(); }, 200, 100},
+      {"screenbmp", "SHOT.BMP",
+       [] {
+         put({"SHOT"});
+         SUPERLUCKscreenbmp();
+       },
+       SCREEN_W, SCREEN_H},
+      {"xyscreenbmp", "PART.BMP",
+       [] {
+         put({"PART", "1", "1", "201", "101"});
+         SUPERLUCKxyscreenbmp();
+       },
+       200, 100},
       {"dump", "dump.pcx", [] { dump_screen(); }, SCREEN_W, SCREEN_H},
   };
   clear_to_color(screen, 3);

@@ -49,33 +49,38 @@ TEST_F(ArraysTest, MakeLengthAndSee) {
 }
 
 TEST_F(ArraysTest, TransformsInPlace) {
-  struct { std::vector<int32_t> in; std::vector<std::string> ops; wordfn w; std::vector<int32_t> out; } cases[] = {
-    {{1, 2, 3, 4, 5}, {}, SUPERLUCK_pct_reverse, {5, 4, 3, 2, 1}},
-    {{1, 2, 3, 4}, {}, SUPERLUCK_pct_reverse, {4, 3, 2, 1}},
-    {{9}, {}, SUPERLUCK_pct_reverse, {9}},
-    {{4, 5, 6}, {}, SUPERLUCK_pct_empty, {0, 0, 0}},
-    {{-7, 7}, {"2"}, SUPERLUCK_pct_factordiv, {-3, 3}},
-    {{-7, 7}, {"2"}, SUPERLUCK_pct_factormod, {-1, 1}},
-    {{7}, {"-3"}, SUPERLUCK_pct_factormod, {1}},
-    {{-7, 7}, {"0"}, SUPERLUCK_pct_factordiv, {-7, 7}},
-    {{-7, 7}, {"0"}, SUPERLUCK_pct_factormod, {0, 0}},
-    {{-2147483647 - 1}, {"-1"}, SUPERLUCK_pct_factordiv, {-2147483647 - 1}},
-    {{-2147483647 - 1}, {"-1"}, SUPERLUCK_pct_factormod, {0}},
-    {{2147483647}, {"1"}, SUPERLUCK_pct_factoradd, {-2147483647 - 1}},
-    {{5, -5}, {"3"}, SUPERLUCK_pct_factorsub, {2, -8}},
-    {{65536, 3}, {"65536"}, SUPERLUCK_pct_factormul, {0, 196608}},
+  struct {
+    std::vector<int32_t> in;
+    std::vector<std::string> ops;
+    wordfn w;
+    std::vector<int32_t> out;
+  } cases[] = {
+      {{1, 2, 3, 4, 5}, {}, SUPERLUCK_pct_reverse, {5, 4, 3, 2, 1}},
+      {{1, 2, 3, 4}, {}, SUPERLUCK_pct_reverse, {4, 3, 2, 1}},
+      {{9}, {}, SUPERLUCK_pct_reverse, {9}},
+      {{4, 5, 6}, {}, SUPERLUCK_pct_empty, {0, 0, 0}},
+      {{-7, 7}, {"2"}, SUPERLUCK_pct_factordiv, {-3, 3}},
+      {{-7, 7}, {"2"}, SUPERLUCK_pct_factormod, {-1, 1}},
+      {{7}, {"-3"}, SUPERLUCK_pct_factormod, {1}},
+      {{-7, 7}, {"0"}, SUPERLUCK_pct_factordiv, {-7, 7}},
+      {{-7, 7}, {"0"}, SUPERLUCK_pct_factormod, {0, 0}},
+      {{-2147483647 - 1}, {"-1"}, SUPERLUCK_pct_factordiv, {-2147483647 - 1}},
+      {{-2147483647 - 1}, {"-1"}, SUPERLUCK_pct_factormod, {0}},
+      {{2147483647}, {"1"}, SUPERLUCK_pct_factoradd, {-2147483647 - 1}},
+      {{5, -5}, {"3"}, SUPERLUCK_pct_factorsub, {2, -8}},
+      {{65536, 3}, {"65536"}, SUPERLUCK_pct_factormul, {0, 196608}},
   };
   for (auto& c : cases) {
     lang_clear();
     int32_t h = make(c.in);
     put(c.ops);
-    put({num(h)});   // the handle is the top operand of these words
+    put({num(h)});  // the handle is the top operand of these words
     c.w();
     EXPECT_EQ(morenow, 0);
     EXPECT_EQ(elems(h), c.out);
   }
   int32_t h = make({4, 5, 6});
-  put({num(h), "5"});   // %levelbeneath: handle below the level
+  put({num(h), "5"});  // %levelbeneath: handle below the level
   SUPERLUCK_pct_levelbeneath();
   EXPECT_EQ(elems(h), std::vector<int32_t>({0, 5, 6}));
 }
@@ -102,7 +107,7 @@ TEST_F(ArraysTest, GetPutSwitch) {
   EXPECT_EQ(elems(h), std::vector<int32_t>({40, 20, 30, 10, 50}));
   put({"2", "2", num(h)});
   SUPERLUCK_pct_switch();
-  put({"1", "9", num(h)});      // outside: nothing
+  put({"1", "9", num(h)});  // outside: nothing
   SUPERLUCK_pct_switch();
   EXPECT_EQ(elems(h), std::vector<int32_t>({40, 20, 30, 10, 50}));
 
@@ -143,8 +148,12 @@ TEST_F(ArraysTest, RandomFills) {
   put({num(h), "6"});
   SUPERLUCK_pct_newrffg();
   for (int32_t v : elems(h)) EXPECT_TRUE(v >= 1 && v <= 6) << v;
-  struct { const char* lo; const char* hi; int32_t min, max; } ranges[] = {
-    {"3", "3", 3, 3}, {"1", "6", 1, 6}, {"5", "4", 5, 5}, {"-3", "-1", -3, -1}, {"10", "7", 10, 11},
+  struct {
+    const char* lo;
+    const char* hi;
+    int32_t min, max;
+  } ranges[] = {
+      {"3", "3", 3, 3}, {"1", "6", 1, 6}, {"5", "4", 5, 5}, {"-3", "-1", -3, -1}, {"10", "7", 10, 11},
   };
   for (auto& r : ranges) {
     put({num(h), r.lo, r.hi});
@@ -158,12 +167,16 @@ TEST_F(ArraysTest, RandomFills) {
 }
 
 TEST_F(ArraysTest, TooFewTextsChangeNothing) {
-  struct { wordfn w; int needs; } words[] = {
-    {SUPERLUCKsignarray_make, 1}, {SUPERLUCK_pct_rffg, 2}, {SUPERLUCK_pct_newrffg, 2},
-    {SUPERLUCK_pct_rffgrange, 3}, {SUPERLUCK_pct_empty, 1}, {SUPERLUCK_pct_levelbeneath, 2},
-    {SUPERLUCK_pct_reverse, 1}, {SUPERLUCK_pct_factoradd, 2}, {SUPERLUCK_pct_factordiv, 2},
-    {SUPERLUCK_pct_length, 1}, {SUPERLUCK_pct_get, 2}, {SUPERLUCK_pct_put, 3},
-    {SUPERLUCK_pct_switch, 3}, {SUPERLUCK_pct_gtswitch, 3}, {SUPERLUCK_pct_see, 1}, {SUPERLUCK_pct_free, 1},
+  struct {
+    wordfn w;
+    int needs;
+  } words[] = {
+      {SUPERLUCKsignarray_make, 1}, {SUPERLUCK_pct_rffg, 2},      {SUPERLUCK_pct_newrffg, 2},
+      {SUPERLUCK_pct_rffgrange, 3}, {SUPERLUCK_pct_empty, 1},     {SUPERLUCK_pct_levelbeneath, 2},
+      {SUPERLUCK_pct_reverse, 1},   {SUPERLUCK_pct_factoradd, 2}, {SUPERLUCK_pct_factordiv, 2},
+      {SUPERLUCK_pct_length, 1},    {SUPERLUCK_pct_get, 2},       {SUPERLUCK_pct_put, 3},
+      {SUPERLUCK_pct_switch, 3},    {SUPERLUCK_pct_gtswitch, 3},  {SUPERLUCK_pct_see, 1},
+      {SUPERLUCK_pct_free, 1},
   };
   for (auto& c : words) {
     int32_t h = make({1, 2});
@@ -180,20 +193,28 @@ TEST_F(ArraysTest, FreeAndWildHandles) {
   SUPERLUCK_pct_free();
   EXPECT_FALSE(arena_find(h, nullptr));
   put({num(h)});
-  SUPERLUCK_pct_free();   // double free: ignored
+  SUPERLUCK_pct_free();  // double free: ignored
   laddr entry = dict_entry_addr(7);
   int32_t w1 = arena_read32(entry + 4);
   for (int32_t x : {0, 3, h, entry, (int32_t)0x7fffff00}) {
-    put({"1", num(x)}); SUPERLUCK_pct_factoradd();
-    put({"9", "1", num(x)}); SUPERLUCK_pct_put();
-    put({num(x)}); SUPERLUCK_pct_reverse();
-    put({num(x)}); SUPERLUCK_pct_empty();
-    put({num(x), "5"}); SUPERLUCK_pct_newrffg();
-    put({num(x)}); SUPERLUCK_pct_free();
+    put({"1", num(x)});
+    SUPERLUCK_pct_factoradd();
+    put({"9", "1", num(x)});
+    SUPERLUCK_pct_put();
+    put({num(x)});
+    SUPERLUCK_pct_reverse();
+    put({num(x)});
+    SUPERLUCK_pct_empty();
+    put({num(x), "5"});
+    SUPERLUCK_pct_newrffg();
+    put({num(x)});
+    SUPERLUCK_pct_free();
     EXPECT_EQ(morenow, 0);
     if (x != entry) {
-      put({"1", num(x)}); SUPERLUCK_pct_get();
-      put({num(x)}); SUPERLUCK_pct_length();
+      put({"1", num(x)});
+      SUPERLUCK_pct_get();
+      put({num(x)});
+      SUPERLUCK_pct_length();
       EXPECT_EQ(texts(), Texts({"0", "0"}));
       lang_clear();
     }

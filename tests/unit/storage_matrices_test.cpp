@@ -70,8 +70,14 @@ class MatricesTest : public StorageTest {
     if (v.empty()) unsetenv(name);
     else setenv(name, v.c_str() + 1, 1);
   }
-  static std::string& old_c() { static std::string s; return s; }
-  static std::string& old_d() { static std::string s; return s; }
+  static std::string& old_c() {
+    static std::string s;
+    return s;
+  }
+  static std::string& old_d() {
+    static std::string s;
+    return s;
+  }
   static void SetUpTestSuite() {
     char tmpl[] = "/tmp/storage_pm_XXXXXX";
     g_dir = mkdtemp(tmpl);
@@ -153,7 +159,8 @@ static void dropping() {
 }
 static void note_position() {
   g_calls++;
-  SUPERLUCKv3(); SUPERLUCKv2();
+  SUPERLUCKv3();
+  SUPERLUCKv2();
   int32_t c = pop_int(), r = pop_int();
   g_seen.push_back(std::to_string(r) + "," + std::to_string(c));
   SUPERLUCKincv11();
@@ -165,7 +172,10 @@ static void resetting() {
 
 TEST_F(MatricesTest, ForpmPerformsOnNonZeroElements) {
   int32_t m = make_matrix({3, 2, 4});
-  set(m, 1, 2, 5); set(m, 2, 1, -3); set(m, 3, 1, 1); set(m, 3, 4, 7);
+  set(m, 1, 2, 5);
+  set(m, 2, 1, -3);
+  set(m, 3, 1, 1);
+  set(m, 3, 4, 7);
   LentWord w(doubling);
   walk(SUPERLUCKforpm, w.warp(), m);
   EXPECT_EQ(morenow, 0);
@@ -180,7 +190,11 @@ TEST_F(MatricesTest, ForpmPerformsOnNonZeroElements) {
 
 TEST_F(MatricesTest, ForpmSkipsTheRowWhenTheStackIsLeftEmpty) {
   int32_t m = make_matrix({3, 3, 3});
-  set(m, 1, 1, 4); set(m, 1, 3, 6); set(m, 2, 2, 8); set(m, 2, 3, 9); set(m, 3, 3, 1);
+  set(m, 1, 1, 4);
+  set(m, 1, 3, 6);
+  set(m, 2, 2, 8);
+  set(m, 2, 3, 9);
+  set(m, 3, 3, 1);
   LentWord w(dropping);
   walk(SUPERLUCKforpm, w.warp(), m);
   EXPECT_EQ(g_calls, 3) << "the first non-zero element of each row only";
@@ -192,7 +206,9 @@ TEST_F(MatricesTest, ForpmSkipsTheRowWhenTheStackIsLeftEmpty) {
 
 TEST_F(MatricesTest, ForvpmWorksThroughV11AndSeesItsPosition) {
   int32_t m = make_matrix({2, 3});
-  set(m, 1, 1, 10); set(m, 2, 2, 20); set(m, 2, 3, 30);
+  set(m, 1, 1, 10);
+  set(m, 2, 2, 20);
+  set(m, 2, 3, 30);
   LentWord w(note_position);
   walk(SUPERLUCKforvpm, w.warp(), m);
   EXPECT_EQ(g_seen, std::vector<std::string>({"1,1", "2,2", "2,3"}));
@@ -209,8 +225,10 @@ TEST_F(MatricesTest, Forvpm2WalksTheRowsTheFrameCellsHold) {
   LentWord w(note_position);
   auto frame_rows = [](const char* from, const char* to) {
     SUPERLUCKvlots();
-    put({from}); SUPERLUCKtov3();
-    put({to}); SUPERLUCKtov4();
+    put({from});
+    SUPERLUCKtov3();
+    put({to});
+    SUPERLUCKtov4();
     SUPERLUCKvfree();
   };
   frame_rows("2", "3");
@@ -220,7 +238,7 @@ TEST_F(MatricesTest, Forvpm2WalksTheRowsTheFrameCellsHold) {
   frame_rows("3", "2");
   walk(SUPERLUCKforvpm2, w.warp(), m);
   EXPECT_TRUE(g_seen.empty());
-  frame_rows("-100000", "1000000");   // rows outside the matrix are not visited
+  frame_rows("-100000", "1000000");  // rows outside the matrix are not visited
   walk(SUPERLUCKforvpm2, w.warp(), m);
   EXPECT_EQ(g_seen.size(), 4u);
   EXPECT_EQ(varstkptr, 0);
@@ -248,7 +266,9 @@ TEST_F(MatricesTest, WalksWithNoMatrixOrNoWordDoNothing) {
 
 TEST_F(MatricesTest, AResetInsideTheWordStopsTheWalk) {
   int32_t m = make_matrix({2, 2});
-  set(m, 1, 1, 5); set(m, 1, 2, 6); set(m, 2, 1, 7);
+  set(m, 1, 1, 5);
+  set(m, 1, 2, 6);
+  set(m, 2, 1, 7);
   LentWord w(resetting);
   for (wordfn walker : {SUPERLUCKforpm, SUPERLUCKforvpm}) {
     g_calls = 0;
@@ -267,16 +287,23 @@ TEST_F(MatricesTest, AResetInsideTheWordStopsTheWalk) {
 // Called straight from a word function outside any performance (performingaddress
 // 0 throughout), a walk still visits every element, and a reset still stops it.
 TEST_F(MatricesTest, WalksCalledOutsideAPerformance) {
-  struct { wordfn walker; wordfn fn; int calls; std::vector<int32_t> after; } cases[] = {
-    {SUPERLUCKforpm, doubling, 3, {10, 12, 14}},
-    {SUPERLUCKforvpm, note_position, 3, {6, 7, 8}},
-    {SUPERLUCKforpm, resetting, 1, {5, 6, 7}},
-    {SUPERLUCKforvpm, resetting, 1, {5, 6, 7}},
+  struct {
+    wordfn walker;
+    wordfn fn;
+    int calls;
+    std::vector<int32_t> after;
+  } cases[] = {
+      {SUPERLUCKforpm, doubling, 3, {10, 12, 14}},
+      {SUPERLUCKforvpm, note_position, 3, {6, 7, 8}},
+      {SUPERLUCKforpm, resetting, 1, {5, 6, 7}},
+      {SUPERLUCKforvpm, resetting, 1, {5, 6, 7}},
   };
   for (auto& c : cases) {
     lang_clear();
     int32_t m = make_matrix({2, 2});
-    set(m, 1, 1, 5); set(m, 1, 2, 6); set(m, 2, 2, 7);
+    set(m, 1, 1, 5);
+    set(m, 1, 2, 6);
+    set(m, 2, 2, 7);
     LentWord w(c.fn);
     g_calls = 0;
     performingaddress = 0;
@@ -299,17 +326,21 @@ TEST_F(MatricesTest, WalkFrameThatWouldPassTheVarStackResets) {
 }
 
 TEST_F(MatricesTest, File2pmFillsAPageOfCharacters) {
-  struct { const char* file; std::vector<std::string> rows; const char* result; } cases[] = {
-    {"hello world again", {"hello ....", "world agai", "n ........"}, "1"},
-    {"pqr\nstu\n", {"pqr.......", "stu.......", " ........."}, "1"},
-    {"pqr\r\nstu\r\n", {"pqr.......", "stu.......", " ........."}, "1"},
-    {"ab\n\ncd", {"ab........", " .........", "cd ......."}, "1"},
-    {"a\tb\xc8z\x1f\x7f", {"a b z\x1f\x7f ..", "..........", ".........."}, "1"},
-    {"abcdefghijklmnop", {"abcdefghij", "klmnop ...", ".........."}, "1"},
-    {"x\ny\nz\nw\n", {"x.........", "y.........", "z........."}, "-1"},
-    {"12345 7890 bcd", {"12345 ....", "7890 bcd .", ".........."}, "1"},
-    {"0123456789 next", {"0123456789", "next .....", ".........."}, "1"},
-    {" 123456789abc", {"123456789a", "bc .......", ".........."}, "1"},
+  struct {
+    const char* file;
+    std::vector<std::string> rows;
+    const char* result;
+  } cases[] = {
+      {"hello world again", {"hello ....", "world agai", "n ........"}, "1"},
+      {"pqr\nstu\n", {"pqr.......", "stu.......", " ........."}, "1"},
+      {"pqr\r\nstu\r\n", {"pqr.......", "stu.......", " ........."}, "1"},
+      {"ab\n\ncd", {"ab........", " .........", "cd ......."}, "1"},
+      {"a\tb\xc8z\x1f\x7f", {"a b z\x1f\x7f ..", "..........", ".........."}, "1"},
+      {"abcdefghijklmnop", {"abcdefghij", "klmnop ...", ".........."}, "1"},
+      {"x\ny\nz\nw\n", {"x.........", "y.........", "z........."}, "-1"},
+      {"12345 7890 bcd", {"12345 ....", "7890 bcd .", ".........."}, "1"},
+      {"0123456789 next", {"0123456789", "next .....", ".........."}, "1"},
+      {" 123456789abc", {"123456789a", "bc .......", ".........."}, "1"},
   };
   for (auto& c : cases) {
     write_file("page.txt", c.file);
@@ -326,13 +357,21 @@ TEST_F(MatricesTest, File2pmLosesNothingAtAFullRow) {
   std::string line300;
   for (int i = 0; i < 300; i++) line300 += (char)('a' + i % 26);
   std::string row1_251 = line300.substr(0, 251);
-  struct { std::string file; std::vector<int> rows; std::vector<std::string> want; const char* result; } cases[] = {
-    {"01234 6789", {10, 10}, {"01234 ....", "6789 ....."}, "1"},
-    {"01234 6789", {10}, {"01234 ...."}, "1"},                     // no row left for the word
-    {"0123456789", {10, 10}, {"0123456789", ".........."}, "1"},     // no blank: nothing carried
-    {"01234 6789\n", {10, 10}, {"01234 6789", " ........."}, "1"},
-    {line300, {260, 60}, {row1_251 + std::string(9, '.'), line300.substr(251) + " " + std::string(10, '.')}, "1"},
-    {row1_251 + "\nxyz", {260, 10}, {row1_251 + std::string(9, '.'), "xyz ......"}, "1"},
+  struct {
+    std::string file;
+    std::vector<int> rows;
+    std::vector<std::string> want;
+    const char* result;
+  } cases[] = {
+      {"01234 6789", {10, 10}, {"01234 ....", "6789 ....."}, "1"},
+      {"01234 6789", {10}, {"01234 ...."}, "1"},                    // no row left for the word
+      {"0123456789", {10, 10}, {"0123456789", ".........."}, "1"},  // no blank: nothing carried
+      {"01234 6789\n", {10, 10}, {"01234 6789", " ........."}, "1"},
+      {line300,
+       {260, 60},
+       {row1_251 + std::string(9, '.'), line300.substr(251) + " " + std::string(10, '.')},
+       "1"},
+      {row1_251 + "\nxyz", {260, 10}, {row1_251 + std::string(9, '.'), "xyz ......"}, "1"},
   };
   for (auto& c : cases) {
     write_file("page.txt", c.file);
@@ -359,7 +398,7 @@ TEST_F(MatricesTest, Pm2fileWritesFilledRowsAsDosLines) {
   int32_t m = make_matrix({5, 5, 5, 5});
   ASSERT_EQ(file_word(SUPERLUCKfile2pm, "page.txt", m), "1");
   set(m, 1, 2, 0);
-  set(m, 2, 2, 256 + 'X');   // only the low byte is written
+  set(m, 2, 2, 256 + 'X');  // only the low byte is written
   EXPECT_EQ(file_word(SUPERLUCKpm2file, "out.txt", m), "y");
   EXPECT_EQ(read_file("out.txt"), "pr\r\nsXu \r\n") << "the all-zero row 4 writes no line";
   EXPECT_EQ(varstkptr, 0);
@@ -379,7 +418,8 @@ TEST_F(MatricesTest, NumberTriplesRoundTrip) {
     for (int c = 1; c <= 4; c++) nonzero += at(back, r, c) != 0;
   EXPECT_EQ(nonzero, 1);
 
-  set(m, 1, 1, 2147483647); set(m, 3, 4, -2147483647 - 1);
+  set(m, 1, 1, 2147483647);
+  set(m, 3, 4, -2147483647 - 1);
   EXPECT_EQ(file_word(SUPERLUCKpm2filenum, "nums.txt", m), "y");
   EXPECT_EQ(read_file("nums.txt"), "1\r\n1\r\n2147483647\r\n2\r\n3\r\n-5\r\n3\r\n4\r\n-2147483648\r\n");
   EXPECT_EQ(file_word(SUPERLUCKfilenum2pm, "nums.txt", back), "1");
@@ -388,13 +428,16 @@ TEST_F(MatricesTest, NumberTriplesRoundTrip) {
 }
 
 TEST_F(MatricesTest, Filenum2pmStopsAtRowOrColumnZeroAndAfterValueZero) {
-  struct { const char* file; int32_t a11, a12, a13; } cases[] = {
-    {"1\n1\n5\n0\n2\n6\n1\n3\n7\n", 5, 1, 0},      // row 0: stop, nothing stored
-    {"1\n1\n5\n1\n2\n0\n1\n3\n7\n", 5, 0, 0},      // value 0 stored, then stop
-    {"  +1\n 2xyz\n-9 \n1\n3\n", 0, -9, 0},        // blanks, signs; an incomplete triple ends it
-    {"1\n9\n4\n1\n3\n4\n", 0, 1, 4},               // outside the row: not stored, goes on
-    {"1\r\n3\r\n8\r\n", 0, 1, 8},
-    {"", 0, 1, 0},
+  struct {
+    const char* file;
+    int32_t a11, a12, a13;
+  } cases[] = {
+      {"1\n1\n5\n0\n2\n6\n1\n3\n7\n", 5, 1, 0},  // row 0: stop, nothing stored
+      {"1\n1\n5\n1\n2\n0\n1\n3\n7\n", 5, 0, 0},  // value 0 stored, then stop
+      {"  +1\n 2xyz\n-9 \n1\n3\n", 0, -9, 0},    // blanks, signs; an incomplete triple ends it
+      {"1\n9\n4\n1\n3\n4\n", 0, 1, 4},           // outside the row: not stored, goes on
+      {"1\r\n3\r\n8\r\n", 0, 1, 8},
+      {"", 0, 1, 0},
   };
   for (auto& c : cases) {
     write_file("t.txt", c.file);

@@ -12,11 +12,33 @@ class RawMemTest : public StorageTest {
     pop_drop();
     return a;
   }
-  void poke(int32_t v, int32_t a) { put({num(v), num(a)}); SUPERLUCKpoke(); }
-  std::string peek(int32_t a) { put({num(a)}); SUPERLUCKpeek(); std::string t = top(); pop_drop(); return t; }
-  void bytepoke(int32_t v, int32_t a) { put({num(v), num(a)}); SUPERLUCKsign_tobytemem(); }
-  std::string bytepeek(int32_t a) { put({num(a)}); SUPERLUCKbytememsign_to(); std::string t = top(); pop_drop(); return t; }
-  void run3(wordfn w, int32_t s, int32_t d, int32_t n) { put({num(s), num(d), num(n)}); w(); EXPECT_EQ(morenow, 0); }
+  void poke(int32_t v, int32_t a) {
+    put({num(v), num(a)});
+    SUPERLUCKpoke();
+  }
+  std::string peek(int32_t a) {
+    put({num(a)});
+    SUPERLUCKpeek();
+    std::string t = top();
+    pop_drop();
+    return t;
+  }
+  void bytepoke(int32_t v, int32_t a) {
+    put({num(v), num(a)});
+    SUPERLUCKsign_tobytemem();
+  }
+  std::string bytepeek(int32_t a) {
+    put({num(a)});
+    SUPERLUCKbytememsign_to();
+    std::string t = top();
+    pop_drop();
+    return t;
+  }
+  void run3(wordfn w, int32_t s, int32_t d, int32_t n) {
+    put({num(s), num(d), num(n)});
+    w();
+    EXPECT_EQ(morenow, 0);
+  }
 };
 
 TEST_F(RawMemTest, BlockRoundTrip) {
@@ -33,14 +55,12 @@ TEST_F(RawMemTest, BlockRoundTrip) {
   EXPECT_EQ(peek(a), "0") << "a freed block reads 0";
   poke(5, a);
   put({"16", num(a)});
-  SUPERLUCKfreemem();          // double free: ignored
+  SUPERLUCKfreemem();  // double free: ignored
   int32_t b = getmem(16);
   poke(3, b);
   put({"16", num(a)});
   SUPERLUCKfreemem();
-  if (b != a) {
-    EXPECT_EQ(peek(b), "3");
-  }
+  if (b != a) { EXPECT_EQ(peek(b), "3"); }
 }
 
 TEST_F(RawMemTest, GetmemOfZeroOrLessNamesTheTextStackReadOnly) {
@@ -76,7 +96,10 @@ TEST_F(RawMemTest, SizesTheArenaCannotHoldGiveZero) {
 
 TEST_F(RawMemTest, BytesSignedAndUnsigned) {
   int32_t a = getmem(8);
-  struct { int32_t in; const char* back; } cases[] = {{300, "44"}, {-1, "-1"}, {200, "-56"}, {127, "127"}, {128, "-128"}};
+  struct {
+    int32_t in;
+    const char* back;
+  } cases[] = {{300, "44"}, {-1, "-1"}, {200, "-56"}, {127, "127"}, {128, "-128"}};
   for (auto& c : cases) {
     bytepoke(c.in, a);
     EXPECT_EQ(bytepeek(a), c.back) << c.in;
@@ -137,14 +160,17 @@ TEST_F(RawMemTest, CellRunsCopyOneCellAtATime) {
     for (int i = 0; i < n; i++) v.push_back(arena_read32(a + 4 * i));
     return v;
   };
-  struct { wordfn w; int from, to, count; std::vector<int32_t> after; } cases[] = {
-    {SUPERLUCKcopynums, 0, 1, 3, {1, 1, 1, 1, 5}},       // up with copynums smears
-    {SUPERLUCKcopynumshigh, 0, 1, 3, {1, 1, 2, 3, 5}},   // copynumshigh moves up cleanly
-    {SUPERLUCKcopynums, 1, 0, 3, {2, 3, 4, 4, 5}},       // down with copynums moves cleanly
-    {SUPERLUCKcopynumshigh, 1, 0, 3, {4, 4, 4, 4, 5}},   // down with copynumshigh smears
-    {SUPERLUCKcopynums, 0, 2, 0, {1, 2, 3, 4, 5}},
-    {SUPERLUCKcopynums, 0, 2, -3, {1, 2, 3, 4, 5}},
-    {SUPERLUCKcopynums, 0, 10, 7, {1, 2, 3, 4, 5}},     // the run would pass the end: nothing
+  struct {
+    wordfn w;
+    int from, to, count;
+    std::vector<int32_t> after;
+  } cases[] = {
+      {SUPERLUCKcopynums, 0, 1, 3, {1, 1, 1, 1, 5}},      // up with copynums smears
+      {SUPERLUCKcopynumshigh, 0, 1, 3, {1, 1, 2, 3, 5}},  // copynumshigh moves up cleanly
+      {SUPERLUCKcopynums, 1, 0, 3, {2, 3, 4, 4, 5}},      // down with copynums moves cleanly
+      {SUPERLUCKcopynumshigh, 1, 0, 3, {4, 4, 4, 4, 5}},  // down with copynumshigh smears
+      {SUPERLUCKcopynums, 0, 2, 0, {1, 2, 3, 4, 5}},     {SUPERLUCKcopynums, 0, 2, -3, {1, 2, 3, 4, 5}},
+      {SUPERLUCKcopynums, 0, 10, 7, {1, 2, 3, 4, 5}},  // the run would pass the end: nothing
   };
   for (auto& c : cases) {
     fill({1, 2, 3, 4, 5});

@@ -17,13 +17,17 @@ static void set_var(const std::vector<int32_t>& v) {
 static std::vector<int32_t> var_items() { return std::vector<int32_t>(varstk + 1, varstk + 1 + varstkptr); }
 
 TEST_F(SlotsTest, ReadsCountFromTheTopAndGiveZeroBelowTheBottom) {
-  struct { std::vector<int32_t> stack; wordfn w; const char* out; } cases[] = {
-    {{}, SUPERLUCKn1, "0"},
-    {{}, SUPERLUCKn11, "0"},
-    {{10, 20, 30}, SUPERLUCKn1, "30"},
-    {{10, 20, 30}, SUPERLUCKn3, "10"},
-    {{10, 20, 30}, SUPERLUCKn4, "0"},
-    {{-5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, SUPERLUCKn11, "-5"},
+  struct {
+    std::vector<int32_t> stack;
+    wordfn w;
+    const char* out;
+  } cases[] = {
+      {{}, SUPERLUCKn1, "0"},
+      {{}, SUPERLUCKn11, "0"},
+      {{10, 20, 30}, SUPERLUCKn1, "30"},
+      {{10, 20, 30}, SUPERLUCKn3, "10"},
+      {{10, 20, 30}, SUPERLUCKn4, "0"},
+      {{-5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, SUPERLUCKn11, "-5"},
   };
   for (auto& c : cases) {
     lang_clear();
@@ -35,16 +39,21 @@ TEST_F(SlotsTest, ReadsCountFromTheTopAndGiveZeroBelowTheBottom) {
 }
 
 TEST_F(SlotsTest, WritesDeepenTheStackFirst) {
-  struct { std::vector<int32_t> before; wordfn w; std::string text; std::vector<int32_t> after; } cases[] = {
-    {{}, SUPERLUCKsign_to_n3, "7", {7, 1, 1}},
-    {{5}, SUPERLUCKsign_to_n3, "9", {9, 1, 5}},
-    {{5}, SUPERLUCKsign_to_n2, "9", {9, 5}},
-    {{}, SUPERLUCKsign_to_n2, "9", {9, 1}},
-    {{}, SUPERLUCKsign_to_n1, "4", {4}},
-    {{1, 2, 3}, SUPERLUCKsign_to_n2, "12xy", {1, 12, 3}},
-    {{1, 2, 3}, SUPERLUCKsign_to_n1, "", {1, 2, 0}},
-    {{1, 2, 3}, SUPERLUCKsign_to_n1, "-7", {1, 2, -7}},
-    {{1, 2}, SUPERLUCKsign_to_n11, "3", {3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+  struct {
+    std::vector<int32_t> before;
+    wordfn w;
+    std::string text;
+    std::vector<int32_t> after;
+  } cases[] = {
+      {{}, SUPERLUCKsign_to_n3, "7", {7, 1, 1}},
+      {{5}, SUPERLUCKsign_to_n3, "9", {9, 1, 5}},
+      {{5}, SUPERLUCKsign_to_n2, "9", {9, 5}},
+      {{}, SUPERLUCKsign_to_n2, "9", {9, 1}},
+      {{}, SUPERLUCKsign_to_n1, "4", {4}},
+      {{1, 2, 3}, SUPERLUCKsign_to_n2, "12xy", {1, 12, 3}},
+      {{1, 2, 3}, SUPERLUCKsign_to_n1, "", {1, 2, 0}},
+      {{1, 2, 3}, SUPERLUCKsign_to_n1, "-7", {1, 2, -7}},
+      {{1, 2}, SUPERLUCKsign_to_n11, "3", {3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
   };
   for (auto& c : cases) {
     lang_clear();
@@ -61,12 +70,16 @@ TEST_F(SlotsTest, WritesDeepenTheStackFirst) {
 }
 
 TEST_F(SlotsTest, StepsWrapAndNeedTheirSlot) {
-  struct { std::vector<int32_t> before; wordfn w; std::vector<int32_t> after; } cases[] = {
-    {{2147483647}, SUPERLUCKincn1, {-2147483647 - 1}},
-    {{1}, SUPERLUCKinc4n1, {5}},
-    {{-2147483647 - 1, 0}, SUPERLUCKdecn2, {2147483647, 0}},
-    {{1, 2}, SUPERLUCKdecn3, {1, 2}},
-    {{}, SUPERLUCKincn1, {}},
+  struct {
+    std::vector<int32_t> before;
+    wordfn w;
+    std::vector<int32_t> after;
+  } cases[] = {
+      {{2147483647}, SUPERLUCKincn1, {-2147483647 - 1}},
+      {{1}, SUPERLUCKinc4n1, {5}},
+      {{-2147483647 - 1, 0}, SUPERLUCKdecn2, {2147483647, 0}},
+      {{1, 2}, SUPERLUCKdecn3, {1, 2}},
+      {{}, SUPERLUCKincn1, {}},
   };
   for (auto& c : cases) {
     lang_clear();
@@ -79,14 +92,20 @@ TEST_F(SlotsTest, StepsWrapAndNeedTheirSlot) {
 
 TEST_F(SlotsTest, VarSlotsWorkTheSameOnTheVarStack) {
   set_var({10, 20, 30});
-  SUPERLUCKv1(); SUPERLUCK_hash(); SUPERLUCKv3(); SUPERLUCK_hash_hash_hash(); SUPERLUCKv4();
+  SUPERLUCKv1();
+  SUPERLUCK_hash();
+  SUPERLUCKv3();
+  SUPERLUCK_hash_hash_hash();
+  SUPERLUCKv4();
   EXPECT_EQ(texts(), Texts({"30", "30", "10", "10", "0"}));
   lang_clear();
   set_var({5});
   put({"9"});
   SUPERLUCKtov3();
   EXPECT_EQ(var_items(), std::vector<int32_t>({9, 1, 5}));
-  SUPERLUCKincv3(); SUPERLUCKdecv1(); SUPERLUCKincv4();
+  SUPERLUCKincv3();
+  SUPERLUCKdecv1();
+  SUPERLUCKincv4();
   EXPECT_EQ(var_items(), std::vector<int32_t>({10, 1, 4}));
 }
 

@@ -21,10 +21,14 @@ class VarsTest : public StorageTest {
 };
 
 TEST_F(VarsTest, DefinersEnterAVariableFunction) {
-  struct { wordfn definer; int32_t routine; uint32_t bytes; } cases[] = {
-    {SUPERLUCKvar_lesbos, R_VAR, 4},
-    {SUPERLUCKstkvar_lesbos, R_STKVAR, 4},
-    {SUPERLUCKvarstring_lesbos, R_VAR, 259},
+  struct {
+    wordfn definer;
+    int32_t routine;
+    uint32_t bytes;
+  } cases[] = {
+      {SUPERLUCKvar_lesbos, R_VAR, 4},
+      {SUPERLUCKstkvar_lesbos, R_STKVAR, 4},
+      {SUPERLUCKvarstring_lesbos, R_VAR, 259},
   };
   for (auto& c : cases) {
     int before = present_funcdefinition;
@@ -77,9 +81,13 @@ TEST_F(VarsTest, FetchStoreAndStep) {
   EXPECT_EQ(with_x(SUPERLUCKvisbasis, {}), Texts({"y"}));
   EXPECT_EQ(with_x(SUPERLUCKvisdance, {}), Texts({"n"}));
 
-  struct { int32_t start; wordfn w; int32_t end; } scale[] = {
-    {-7, SUPERLUCKvdiv2, -3}, {-7, SUPERLUCKvdiv4, -1}, {-33, SUPERLUCKvdiv16, -2},
-    {1 << 28, SUPERLUCKvmul16, 0}, {3, SUPERLUCKvmul2, 6}, {-3, SUPERLUCKvmul4, -12},
+  struct {
+    int32_t start;
+    wordfn w;
+    int32_t end;
+  } scale[] = {
+      {-7, SUPERLUCKvdiv2, -3},      {-7, SUPERLUCKvdiv4, -1}, {-33, SUPERLUCKvdiv16, -2},
+      {1 << 28, SUPERLUCKvmul16, 0}, {3, SUPERLUCKvmul2, 6},   {-3, SUPERLUCKvmul4, -12},
   };
   for (auto& c : scale) {
     arena_write32(x, c.start);
@@ -100,7 +108,7 @@ TEST_F(VarsTest, OperandGuardsAndAddressZero) {
   EXPECT_EQ(varstkptr, 0);
   lang_clear();
   varstk[++varstkptr] = 77;
-  SUPERLUCK_rparen_var();   // needs two items
+  SUPERLUCK_rparen_var();  // needs two items
   SUPERLUCKfillnums();
   EXPECT_EQ(varstkptr, 1);
 }
@@ -124,14 +132,16 @@ TEST_F(VarsTest, FillCountsAndCuts) {
   SUPERLUCKgetmem();
   laddr a = pop_int();
   pop_drop();
-  struct { wordfn w; int32_t count, v; int cells_set; int32_t expect; } cases[] = {
-    {SUPERLUCKfillnums, 3, 9, 4, 9},
-    {SUPERLUCKfillnums, 0, 9, 1, 9},
-    {SUPERLUCKfillnums, -1, 9, 0, 0},
-    {SUPERLUCKfillnums, 2, 255, 3, -1},
-    {SUPERLUCKfillnums, 2, 200, 3, -56},
-    {SUPERLUCKfillnums, 2, 300, 3, 44},
-    {SUPERLUCKfillnums, 16, 5, 0, 0},   // would pass the block: nothing
+  struct {
+    wordfn w;
+    int32_t count, v;
+    int cells_set;
+    int32_t expect;
+  } cases[] = {
+      {SUPERLUCKfillnums, 3, 9, 4, 9},     {SUPERLUCKfillnums, 0, 9, 1, 9},
+      {SUPERLUCKfillnums, -1, 9, 0, 0},    {SUPERLUCKfillnums, 2, 255, 3, -1},
+      {SUPERLUCKfillnums, 2, 200, 3, -56}, {SUPERLUCKfillnums, 2, 300, 3, 44},
+      {SUPERLUCKfillnums, 16, 5, 0, 0},  // would pass the block: nothing
   };
   for (auto& c : cases) {
     memset(arena_ptr(a), 0, 64);
@@ -141,13 +151,18 @@ TEST_F(VarsTest, FillCountsAndCuts) {
     c.w();
     EXPECT_EQ(varstkptr, 0);
     for (int i = 0; i < 16; i++)
-      EXPECT_EQ(arena_read32(a + 4 * i), i < c.cells_set ? c.expect : 0) << "count " << c.count << " cell " << i;
+      EXPECT_EQ(arena_read32(a + 4 * i), i < c.cells_set ? c.expect : 0)
+          << "count " << c.count << " cell " << i;
   }
   memset(arena_ptr(a), 0, 64);
-  varstk[++varstkptr] = a; varstk[++varstkptr] = 9; varstk[++varstkptr] = 0x141;
+  varstk[++varstkptr] = a;
+  varstk[++varstkptr] = 9;
+  varstk[++varstkptr] = 0x141;
   SUPERLUCKfillchar();
   for (int i = 0; i < 12; i++) EXPECT_EQ(arena_read8(a + i, false), i < 10 ? 0x41 : 0);
-  varstk[++varstkptr] = a; varstk[++varstkptr] = -2; varstk[++varstkptr] = 1;
+  varstk[++varstkptr] = a;
+  varstk[++varstkptr] = -2;
+  varstk[++varstkptr] = 1;
   SUPERLUCKfillchar();
   EXPECT_EQ(arena_read8(a, false), 0x41);
 }
@@ -197,7 +212,9 @@ TEST_F(VarsTest, AddressesThatNameNoDataChangeNothing) {
     put({"text"});
     varstk[++varstkptr] = a;
     SUPERLUCKsign_to_varstr();
-    varstk[++varstkptr] = a; varstk[++varstkptr] = 3; varstk[++varstkptr] = 1;
+    varstk[++varstkptr] = a;
+    varstk[++varstkptr] = 3;
+    varstk[++varstkptr] = 1;
     SUPERLUCKfillnums();
     EXPECT_EQ(varstkptr, 0);
     EXPECT_EQ(morenow, 0);

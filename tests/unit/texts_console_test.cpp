@@ -25,7 +25,7 @@ int attr_of_next_char() {
 
 TEST(TextsConsole, ColoursAndStandingColours) {
   start();
-  SUPERLUCKtxt();                       // green on black from the standing colours
+  SUPERLUCKtxt();  // green on black from the standing colours
   EXPECT_EQ(attr_of_next_char(), 0x02);
   put({"4"});
   SUPERLUCKtextcolor();
@@ -34,9 +34,9 @@ TEST(TextsConsole, ColoursAndStandingColours) {
   EXPECT_EQ(attr_of_next_char(), 0x14);
   SUPERLUCKboldtext();
   EXPECT_EQ(attr_of_next_char(), 0x1C);
-  EXPECT_EQ(TEXTCOLOR, 2);              // textcolor leaves the standing colour
+  EXPECT_EQ(TEXTCOLOR, 2);  // textcolor leaves the standing colour
   EXPECT_EQ(TEXTBACKGROUND, 0);
-  SUPERLUCKtxt();                       // back to the standing colours, screen cleared
+  SUPERLUCKtxt();  // back to the standing colours, screen cleared
   EXPECT_EQ(con_cell_char(1, 1), ' ');
   EXPECT_EQ(attr_of_next_char(), 0x02);
   SUPERLUCKlighter();
@@ -47,7 +47,7 @@ TEST(TextsConsole, ColoursAndStandingColours) {
   EXPECT_EQ(attr_of_next_char(), 0x02);
   put({"5"});
   SUPERLUCKtextcolorbg();
-  SUPERLUCKl();                         // green on black again, solid cursor
+  SUPERLUCKl();  // green on black again, solid cursor
   EXPECT_EQ(TEXTBACKGROUND, 0);
   EXPECT_EQ(attr_of_next_char(), 0x02);
   EXPECT_EQ(morenow, 0);
@@ -60,7 +60,7 @@ TEST(TextsConsole, CursorGlyphsFollowTheScreen) {
   SUPERLUCKsolidcursor();
   EXPECT_EQ(solidcursorflag, -1);
   EXPECT_EQ((unsigned char)textscapecursorchar, 0x20);
-  EXPECT_EQ(landscapecursorchar, land);   // the other screen's glyph stays
+  EXPECT_EQ(landscapecursorchar, land);  // the other screen's glyph stays
   SUPERLUCKfuncursor();
   EXPECT_EQ(solidcursorflag, 0);
   EXPECT_EQ((unsigned char)textscapecursorchar, 0xB2);
@@ -85,10 +85,10 @@ TEST(TextsConsole, MsecpauseNeedsTenVarEntries) {
   while (varstkptr > 0) varstkptr--;
   for (int i = 0; i < 9; i++) push_var(2000000);
   int64_t t0 = monotonic_us();
-  SUPERLUCKmsecpause();                 // nine entries: no wait
+  SUPERLUCKmsecpause();  // nine entries: no wait
   EXPECT_LT(monotonic_us() - t0, 500000);
   varstkptr = 0;
-  push_var(30000);                      // v10: the entry nine below the top
+  push_var(30000);  // v10: the entry nine below the top
   for (int i = 0; i < 9; i++) push_var(2000000);
   t0 = monotonic_us();
   SUPERLUCKmsecpause();

@@ -150,7 +150,10 @@ const WordCase edge_cases[] = {
     {"fixsuffix cut at 250", SUPERLUCKfixsuffix, {rep('a', 248) + ".txt", ".bmp"}, {rep('a', 248) + ".b"}},
     {"substr of the empty text", SUPERLUCKsubstr, {"", "1", "1"}, {""}},
     {"substr of the empty text, count 0", SUPERLUCKsubstr, {"", "1", "0"}, {"", ""}},
-    {"substr count above 250", SUPERLUCKsubstr, {rep('a', 250) + "bcdef", "1", "300"}, {"bcdef", rep('a', 250)}},
+    {"substr count above 250",
+     SUPERLUCKsubstr,
+     {rep('a', 250) + "bcdef", "1", "300"},
+     {"bcdef", rep('a', 250)}},
     {"substr last character", SUPERLUCKsubstr, {"pqrstu", "6", "1"}, {"pqrst", "u"}},
     {"substr count past the end", SUPERLUCKsubstr, {"pqrstu", "4", "9"}, {"pqr", "stu"}},
     {"dell start beyond", SUPERLUCKdell, {"pqrstu", "9", "2"}, {"pqrst"}},
@@ -175,33 +178,35 @@ const WordCase edge_cases[] = {
     {"leftadjust keeps inner blanks and tabs", SUPERLUCKleftadjust, {" \ta  b\t "}, {"\ta  b\t"}},
     {"rmbl keeps tabs", SUPERLUCKrmbl, {"a\t b"}, {"a\tb"}},
     {"extractnumber of no digits", SUPERLUCKextractnumber, {"abc"}, {""}},
-    {"tostandardspace of code 0 and 31", SUPERLUCKtostandardspace, {std::string("\0\x1f\x7f\x80", 4)}, {"  \x7f\x80"}},
+    {"tostandardspace of code 0 and 31",
+     SUPERLUCKtostandardspace,
+     {std::string("\0\x1f\x7f\x80", 4)},
+     {"  \x7f\x80"}},
 };
 
 class TextEditEdges : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(TextEditEdges, StackEffect) {
-  check_case(GetParam());
-}
+TEST_P(TextEditEdges, StackEffect) { check_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Words, TextEditEdges, ::testing::ValuesIn(edge_cases), WordCaseName());
 
 class TextEdit : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(TextEdit, StackEffect) {
-  check_case(GetParam());
-}
+TEST_P(TextEdit, StackEffect) { check_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Words, TextEdit, ::testing::ValuesIn(cases), WordCaseName());
 
 // Every word with too few texts leaves the stack as it was.
 TEST(TextEditMissing, NothingChanges) {
-  struct { void (*word)(); int needs; } words[] = {
-      {SUPERLUCKsubstr, 3}, {SUPERLUCKdell, 3}, {SUPERLUCKinsert, 3}, {SUPERLUCKoverwrite, 3},
-      {SUPERLUCKsetmaxlen, 2}, {SUPERLUCKalignr, 2}, {SUPERLUCKch, 2}, {SUPERLUCKchn, 2},
-      {SUPERLUCKfromch, 2}, {SUPERLUCKtoch, 3}, {SUPERLUCKtochn, 3}, {SUPERLUCKfinl, 3},
-      {SUPERLUCKrepl, 4}, {SUPERLUCKaddcodes, 2}, {SUPERLUCKfixsuffix, 2}, {SUPERLUCKaddcase, 2},
-      {SUPERLUCKrmbl2, 2}, {SUPERLUCKthreeup, 3},
+  struct {
+    void (*word)();
+    int needs;
+  } words[] = {
+      {SUPERLUCKsubstr, 3},    {SUPERLUCKdell, 3},     {SUPERLUCKinsert, 3},    {SUPERLUCKoverwrite, 3},
+      {SUPERLUCKsetmaxlen, 2}, {SUPERLUCKalignr, 2},   {SUPERLUCKch, 2},        {SUPERLUCKchn, 2},
+      {SUPERLUCKfromch, 2},    {SUPERLUCKtoch, 3},     {SUPERLUCKtochn, 3},     {SUPERLUCKfinl, 3},
+      {SUPERLUCKrepl, 4},      {SUPERLUCKaddcodes, 2}, {SUPERLUCKfixsuffix, 2}, {SUPERLUCKaddcase, 2},
+      {SUPERLUCKrmbl2, 2},     {SUPERLUCKthreeup, 3},
   };
   for (auto& w : words) {
     lang_clear();

@@ -16,7 +16,7 @@ TEST(TextsExplain, EveryBuiltinRoundTrips) {
     SUPERLUCKgetfuncnum();
     int32_t f = tolongint(strstk[morenow]);
     ASSERT_LE(f, -1) << name;
-    EXPECT_EQ(match1(names[n]), -f) << name;   // a doubled name gives its first entry
+    EXPECT_EQ(match1(names[n]), -f) << name;  // a doubled name gives its first entry
     SUPERLUCKfuncnum2warpaddress();
     ASSERT_EQ(morenow, 1) << name;
     push_copy(names[n]);

@@ -10,7 +10,13 @@ const WordCase cases[] = {
     {"tolen 200", SUPERLUCKtolen, {std::string(200, 'x')}, {"200"}},
     {"countwords", SUPERLUCKcountwords, {"  one two\tthree"}, {"  one two\tthree", "3"}},
     {"countwords blanks", SUPERLUCKcountwords, {"   "}, {"   ", "0"}},
-    {"countwords controls", SUPERLUCKcountwords, {"a\x01" "b\nc"}, {"a\x01" "b\nc", "3"}},
+    {"countwords controls",
+     SUPERLUCKcountwords,
+     {"a\x01"
+      "b\nc"},
+     {"a\x01"
+      "b\nc",
+      "3"}},
     {"countwords high codes", SUPERLUCKcountwords, {"\xe9 \xff\xfe"}, {"\xe9 \xff\xfe", "2"}},
     {"getascii", SUPERLUCKgetascii, {"\xe9x"}, {"233"}},
     {"getascii empty", SUPERLUCKgetascii, {""}, {"32"}},
@@ -23,19 +29,27 @@ const WordCase cases[] = {
     {"tolen only the top", SUPERLUCKtolen, {"abcd", "xy"}, {"abcd", "2"}},
     {"countwords empty", SUPERLUCKcountwords, {""}, {"", "0"}},
     {"countwords the spaced example", SUPERLUCKcountwords, {"  one two\tthree"}, {"  one two\tthree", "3"}},
-    {"countwords 255 high codes", SUPERLUCKcountwords, {std::string(255, '\xff')}, {std::string(255, '\xff'), "1"}},
-    {"countwords code 0 separates", SUPERLUCKcountwords, {std::string("a\0b", 3)}, {std::string("a\0b", 3), "2"}},
+    {"countwords 255 high codes",
+     SUPERLUCKcountwords,
+     {std::string(255, '\xff')},
+     {std::string(255, '\xff'), "1"}},
+    {"countwords code 0 separates",
+     SUPERLUCKcountwords,
+     {std::string("a\0b", 3)},
+     {std::string("a\0b", 3), "2"}},
     {"countwords code 33 is a word", SUPERLUCKcountwords, {"! !"}, {"! !", "2"}},
     {"getascii of code 0", SUPERLUCKgetascii, {std::string("\0", 1)}, {"0"}},
-    {"getascii of code 255", SUPERLUCKgetascii, {"\xff" "a"}, {"255"}},
+    {"getascii of code 255",
+     SUPERLUCKgetascii,
+     {"\xff"
+      "a"},
+     {"255"}},
     {"getascii takes the top only", SUPERLUCKgetascii, {"q", "A"}, {"q", "65"}},
 };
 
 class TextMeasure : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(TextMeasure, StackEffect) {
-  check_case(GetParam());
-}
+TEST_P(TextMeasure, StackEffect) { check_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Words, TextMeasure, ::testing::ValuesIn(cases), WordCaseName());
 
@@ -48,16 +62,16 @@ TEST(TextMeasureCodes, LongTextLastCharacterDeepest) {
   ASSERT_EQ(morenow, 201);
   auto v = texts();
   EXPECT_EQ(v[200], "200");
-  EXPECT_EQ(v[199], "40");             // the first character, just below the count
+  EXPECT_EQ(v[199], "40");               // the first character, just below the count
   EXPECT_EQ(v[0], std::to_string(239));  // the last character, deepest
   lang_clear();
 }
 
 TEST(TextMeasureEmpty, NothingHappens) {
   lang_clear();
-  void (*words[])() = {SUPERLUCKlength, SUPERLUCKtolen, SUPERLUCKcountwords,
-                       SUPERLUCKgetascii, SUPERLUCKcodes, SUPERLUCK_signleftparen,
-                       SUPERLUCKpops, SUPERLUCKspop, SUPERLUCKshowhex, SUPERLUCKshowcodes};
+  void (*words[])() = {SUPERLUCKlength,  SUPERLUCKtolen,          SUPERLUCKcountwords, SUPERLUCKgetascii,
+                       SUPERLUCKcodes,   SUPERLUCK_signleftparen, SUPERLUCKpops,       SUPERLUCKspop,
+                       SUPERLUCKshowhex, SUPERLUCKshowcodes};
   for (auto w : words) {
     w();
     EXPECT_EQ(morenow, 0);
