@@ -7,7 +7,7 @@
 # KORVA871_WERROR=1 ./do test : the same with warnings as errors (the CI build)
 set -euo pipefail
 cd "$(dirname "$0")"
-PKGS="build-essential cmake libgtest-dev liballegro4-dev xvfb xdotool x11-apps imagemagick tmux"
+PKGS="build-essential cmake clang-format libgtest-dev liballegro4-dev xvfb xdotool x11-apps imagemagick tmux"
 BENCH_PKGS="gforth pforth"
 
 install() {
