@@ -27,21 +27,12 @@ bool transforms_plane(int32_t view, mesh_vertex* p, float** u, float** w) {
 
 // The two plane coordinates of a point given as (x, y, z).
 static bool transforms_centre(int32_t view, float cx, float cy, float cz, float* cu, float* cw) {
-  switch (view) {
-    case 1:
-      *cu = cx;
-      *cw = cy;
-      return true;
-    case 2:
-      *cu = cz;
-      *cw = cy;
-      return true;
-    case 3:
-      *cu = cx;
-      *cw = cz;
-      return true;
-    default: return false;
-  }
+  mesh_vertex c = {cx, cy, cz, 0};
+  float *u, *w;
+  if (!transforms_plane(view, &c, &u, &w)) return false;
+  *cu = *u;
+  *cw = *w;
+  return true;
 }
 
 void selected_CG(const mesh_record* mesh, float out[3]) {
