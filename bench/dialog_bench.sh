@@ -15,10 +15,10 @@ export LC_ALL=C
 work=$(mktemp -d)
 xvfb_pid=""; pid=""
 trap 'kill $xvfb_pid $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/../tests/xvfb_display.bash"
+ok=0; xvfb_display 1024x768x24 "$work/display" 5 && ok=1
+xvfb_pid=$XVFB_PID
+[ "$ok" = 1 ] || { echo "Xvfb did not start" >&2; exit 2; }
 SECONDS_MEASURED=${SECONDS_MEASURED:-10}
 
 # share NAME LINE [KEYS...]: KORVA871 given LINE, once it printed "ready" the KEYS

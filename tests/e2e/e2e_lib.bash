@@ -2,6 +2,8 @@
 # a fresh drive, one way to run KORVA871, the echo taken out of what it printed,
 # the failure count and the end of the test.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../xvfb_display.bash"
+
 # e2e_begin BUILD SRC: absolute BUILD and SRC, a work folder removed at the end,
 # the failure count, the C locale.
 e2e_begin() {
@@ -128,13 +130,11 @@ prompt_run() {
 own_display() {
   xvfb_pid=""
   command -v Xvfb >/dev/null || return 0
-  Xvfb -displayfd 3 -screen 0 "$1" -noreset 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
+  local ok=0
+  xvfb_display "$1" "$work/display" "$E2E_WAIT" && ok=1
+  xvfb_pid=$XVFB_PID
   trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-  wait_until "$xvfb_pid" test -s "$work/display"
-  if [ -s "$work/display" ]; then
-    export DISPLAY=":$(head -n 1 "$work/display")"
-  else
+  if [ "$ok" = 0 ]; then
     fail "Xvfb did not start"
     unset DISPLAY
   fi

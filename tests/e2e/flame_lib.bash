@@ -1,6 +1,7 @@
 # Shared steps of the skywisp4 window tests (sourced, not a test itself): a work
 # folder removed at the end, a display of our own when none is set, a copy of the
 # program under a name of its own, its window found, and a key sent to it.
+. "$(dirname "${BASH_SOURCE[0]}")/../xvfb_display.bash"
 BUILD=$1
 BIN=$BUILD/skywisp4
 WORK=$(mktemp -d)
@@ -23,11 +24,9 @@ flame_display() {
     [ -n "${DISPLAY:-}" ] && return 0
     echo "skip: no DISPLAY and no Xvfb"; exit 0
   fi
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$WORK/display" >/dev/null 2>&1 &
-  XVFB=$!
-  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  xvfb_display 1280x1024x24 "$WORK/display" 5
+  XVFB=$XVFB_PID
   [ -s "$WORK/display" ] || fail "Xvfb gave no display number"
-  export DISPLAY=":$(head -n 1 "$WORK/display")"
   for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
