@@ -53,14 +53,14 @@ const int LEVEL_CAP = RETURNSTK_SLOTS - 1;
 const int SIMPLE_TOP = SIMPLESTK_SLOTS - 1;  // the highest simple stack index
 
 struct Level {
-  int32_t exp_rsp;         // where the calling cell's entry should be at the finish
+  laddr* exp_rp;           // where the calling cell's entry should be at the finish (null: nowhere)
+  laddr* warp_rp;          // a warp word's level: where its own entry should be at the finish
   laddr exp_cell;          // the calling cell
-  int32_t warp_rsp;        // a warp word's level: where its own entry should be at the finish
   uint8_t caller_trusted;  // whether the caller's walk read its cells unchecked
   uint8_t warp;            // entered by a warp word's cell, in place of dothis and a walk
 };
-inline void set_level(Level& L, int32_t exp_rsp, laddr cell, bool trusted) {
-  L.exp_rsp = exp_rsp;
+inline void set_level(Level& L, laddr* exp_rp, laddr cell, bool trusted) {
+  L.exp_rp = exp_rp;
   L.exp_cell = cell;
   L.caller_trusted = trusted;
   L.warp = 0;
@@ -173,6 +173,14 @@ static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FI
                   R_EXIT == 17 && R_RME == 18,
               "routine codes as the dispatch table lists them");
 
+// The walk's view of the two stacks it keeps pointers into, set at every entry
+// (the stacks never move): the bases, and the highest places a push may start from.
+laddr* wk_rs;       // the return stack
+laddr* wk_rs_last;  // its last slot: a push from here has no room
+int32_t* wk_ss;     // the simple stack
+int32_t* wk_ss_hi;  // the highest pointer whose raise by 11 stays inside
+Level* const lv_cap = lv + LEVEL_CAP;
+
 // The walk of a defined function whose cell 1 is at W, with performingaddress at W.
 // Each routine ends by dispatching the next cell's item itself.
 void walk(laddr W) {
@@ -181,9 +189,9 @@ void walk(laddr W) {
     return;
   }
   const int base = perf_level;
-  int lvl = base + 1;  // perf_level while the loop runs: written back before a word may read it
-  set_level(lv[lvl], -1, 0, true);
-  laddr ccell = 0;  // the current level's calling cell (lv[lvl].exp_cell)
+  Level* const outer = &lv[base + 1];
+  Level* lp = outer;  // the current level; perf_level is lp - lv, written back before a word may read it
+  set_level(*lp, nullptr, 0, true);
 
   static void* const table[32] = {
       &&bad,      &&r_prim, &&r_start, &&r_var,  &&r_var,     &&r_finish,  &&r_jump, &&r_maybe,
@@ -191,9 +199,11 @@ void walk(laddr W) {
       &&r_varnum, &&r_exit, &&r_rme,   &&bad,    &&bad,       &&bad,       &&bad,    &&bad,
       &&bad,      &&bad,    &&bad,     &&bad,    &&bad,       &&bad,       &&bad,    &&bad};
 
-  laddr* rs = returnstack;
+  wk_rs = returnstack;
+  wk_rs_last = returnstack + (RETURNSTK_SLOTS - 1);
+  wk_ss = simplestk;
+  wk_ss_hi = simplestk + (SIMPLE_TOP - 11);
   const uintptr_t ab = abase;  // the arena never moves
-  int32_t* ss = simplestk;
   // the fixed items are read where they are compared, not copied at every entry
 #define FIN finishaddress
 #define AFIN a_finishfunction
@@ -208,8 +218,10 @@ void walk(laddr W) {
 #define RICH lovers_rich_num_func
 #define SIMPLE lovers_simple_num_func
 #define VARNUM lovers_var_num_func
-  int rsp = returnstackptr;
-  int sp = simplestkptr;
+  // the two stack pointers as places: rp at returnstack[returnstackptr], sq at
+  // simplestk[simplestkptr]
+  laddr* rp = wk_rs + returnstackptr;
+  int32_t* sq = wk_ss + simplestkptr;
   laddr pc = W + 4;
   bool trusted = is_verified(W);
   uint32_t cend = 0;  // end of the current block while not trusted
@@ -217,7 +229,19 @@ void walk(laddr W) {
   const int32_t* it;
 
 #define Q(a) ((int32_t*)(ab + (uint32_t)(a)))
-#define SYNC() (returnstackptr = rsp, simplestkptr = sp)
+#define SYNC() (returnstackptr = (int)(rp - wk_rs), simplestkptr = (int)(sq - wk_ss))
+  // the pointers a word left; the simple stack pointer less the 11 of its call
+#define RELOAD()                    \
+  do {                              \
+    rp = wk_rs + returnstackptr;    \
+    int v_ = simplestkptr - 11;     \
+    sq = wk_ss + (v_ < 0 ? 0 : v_); \
+  } while (0)
+#define LOWER(k)                \
+  do {                          \
+    sq -= (k);                  \
+    if (sq < wk_ss) sq = wk_ss; \
+  } while (0)
 #define FAIL(m)   \
   do {            \
     SYNC();       \
@@ -252,59 +276,54 @@ checked_dispatch:
 
 r_finish : {
   OWN(FIN);
-  Level& L = lv[lvl];
-  laddr r = rs[rsp];
-  // (the outermost level and a warp word's level expect no entry: exp_rsp -1)
-  if (__builtin_expect(rsp > 1 && rsp == L.exp_rsp && r == ccell, 1)) {
-    // back on the entry the calling cell pushed: the caller goes on after it, an
-    // address the loop holds already
-    pc = (laddr)((uint32_t)ccell + 4);
+  Level& L = *lp;
+  laddr r = *rp;
+  // (the outermost level and a warp word's level expect no entry)
+  if (__builtin_expect(rp == L.exp_rp && r == L.exp_cell && rp > wk_rs + 1, 1)) {
+    // back on the entry the calling cell pushed: the caller goes on after it
+    pc = (laddr)((uint32_t)r + 4);
     trusted = L.caller_trusted;
     goto level_ends;
   }
   if (L.warp) {
     // the function a warp word went into ends: as its walk would return to dothis,
     // dothis to the warp word and the warp word to this loop
-    rsp = rsp > 0 ? rsp - 1 : 0;
+    rp = rp > wk_rs ? rp - 1 : wk_rs;
     laddr back = (laddr)((uint32_t)r + 4);
     if (back != 0) back = r;
-    lvl -= 2;
-    sp -= 11;
-    if (sp < 0) sp = 0;
+    lp -= 2;
+    LOWER(11);
     performingaddress = back;
     if (back == 0) goto halt;
     pc = L.exp_cell;
     trusted = L.caller_trusted;
-    ccell = lv[lvl].exp_cell;
-    if (rsp == L.warp_rsp && rs[rsp] == pc) {
-      rsp--;
+    if (rp == L.warp_rp && *rp == pc) {
+      rp--;
       pc += 4;
       DISPATCH();
     }
     goto moved;
   }
-  if (lvl == base + 1) {  // this entry's outermost walk ends
+  if (lp == outer) {  // this entry's outermost walk ends
     perf_level = base;
-    returnstackptr = rsp > 0 ? rsp - 1 : 0;
-    simplestkptr = sp;
+    returnstackptr = rp > wk_rs ? (int)(rp - wk_rs) - 1 : 0;
+    simplestkptr = (int)(sq - wk_ss);
     performingaddress = (laddr)((uint32_t)r + 4);
     return;
   }
-  if (rsp <= 1) {
+  if (rp <= wk_rs + 1) {
     // the entries are used up: the performance has nothing to go back to
-    rsp = 0;
-    sp -= 11;
-    if (sp < 0) sp = 0;
+    rp = wk_rs;
+    LOWER(11);
     goto halt;
   }
+  // not the entry this level's cell pushed: go on after the cell it names, checked
   pc = (laddr)((uint32_t)r + 4);
-  trusted = rsp == L.exp_rsp && r == L.exp_cell && L.caller_trusted;
+  trusted = false;
 level_ends:
-  rsp--;
-  lvl--;
-  ccell = lv[lvl].exp_cell;
-  sp -= 11;
-  if (sp < 0) sp = 0;
+  rp--;
+  lp--;
+  LOWER(11);
   if (pc == 0) goto halt;
   DISPATCH();
 }
@@ -312,67 +331,61 @@ r_prim : {
   uint32_t n = (uint32_t)it[1];
   wordfn f = n <= BASICS ? wordfunctions[n] : nullptr;  // none past the entries made
   if (!f) goto bad;
-  if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
-  int view = sp + 11;
-  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  if (rp >= wk_rs_last) FAIL(MSG_RS_FULL);
+  if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
   const uint8_t kind = entry_kind.k[n];
   if (__builtin_expect(kind == K_LEAN, 1)) {
     // performingaddress is not 0 while the loop runs (it goes on only past a 0), and
     // only the reset makes it 0 during a lean word
-    rs[rsp + 1] = pc;
+    rp[1] = pc;
     f();
     if (__builtin_expect(performingaddress != 0, 1)) {
       pc += 4;
       DISPATCH();
     }
     // the word ran the reset: take the pointers it left
-    rsp = returnstackptr;
-    sp = simplestkptr - 11;
-    if (sp < 0) sp = 0;
+    RELOAD();
     goto halt;
   }
   performingaddress = item + 4;
-  rs[++rsp] = pc;
-  const int mine = rsp;
-  returnstackptr = rsp;
-  simplestkptr = view;
+  *++rp = pc;
+  laddr* const mine = rp;
+  returnstackptr = (int)(rp - wk_rs);
+  simplestkptr = (int)(sq - wk_ss) + 11;
   if (kind == K_WARP) {
     bool compiled;
     laddr w = take_warp(&compiled);
     if (performingaddress == 0) goto stopped;  // refused: the reset ran
     if (w == 0) {                              // nothing to perform
-      rsp--;
+      rp--;
       pc += 4;
       DISPATCH();
     }
     if (!compiled) goto through_dothis;
     // dothis and the walk of w, without leaving this loop
-    if (rsp + 1 >= RETURNSTK_SLOTS || lvl >= LEVEL_CAP) FAIL(MSG_RS_FULL);
-    rs[++rsp] = item + 4;
-    if (lvl + 1 >= LEVEL_CAP) FAIL(MSG_RS_FULL);
-    set_level(lv[++lvl], -1, 0, false);
-    set_level(lv[++lvl], -1, pc, trusted);
-    lv[lvl].warp = 1;
-    lv[lvl].warp_rsp = mine;
-    ccell = pc;
-    sp = view;
+    if (rp >= wk_rs_last || lp >= lv_cap) FAIL(MSG_RS_FULL);
+    *++rp = item + 4;
+    if (lp + 1 >= lv_cap) FAIL(MSG_RS_FULL);
+    set_level(*++lp, nullptr, 0, false);
+    set_level(*++lp, nullptr, pc, trusted);
+    lp->warp = 1;
+    lp->warp_rp = mine;
+    sq += 11;
     pc = w + 4;
     trusted = true;
     DISPATCH();
   through_dothis:
-    perf_level = lvl;
+    perf_level = (int)(lp - lv);
     dothis(w);
   } else {
-    perf_level = lvl;
+    perf_level = (int)(lp - lv);
     f();
   }
-  rsp = returnstackptr;
-  sp = simplestkptr - 11;
-  if (sp < 0) sp = 0;
+  RELOAD();
   if (performingaddress == 0) goto halt;  // the word ran the reset
-  if (__builtin_expect(rsp == mine && rs[rsp] == pc, 1)) {
+  if (__builtin_expect(rp == mine && *rp == pc, 1)) {
     // back on the entry pushed: go on with the next cell
-    rsp--;
+    rp--;
     pc += 4;
     DISPATCH();
   }
@@ -380,29 +393,27 @@ r_prim : {
 }
 moved : {
   // the word left another return entry on top: go on after the cell it names
-  if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
-  laddr r = rs[rsp];
+  if (rp < wk_rs || rp > wk_rs_last) rp = wk_rs;
+  laddr r = *rp;
   trusted = false;
-  if (rsp > 0) rsp--;
+  if (rp > wk_rs) rp--;
   pc = (laddr)((uint32_t)r + 4);
   if (pc == 0) goto halt;
   DISPATCH();
 }
 r_start : {
-  if (lvl >= LEVEL_CAP || rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
-  int view = sp + 11;
-  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  rs[++rsp] = pc;
-  set_level(lv[++lvl], rsp, pc, trusted);
-  ccell = pc;
-  sp = view;
+  if (lp >= lv_cap || rp >= wk_rs_last) FAIL(MSG_RS_FULL);
+  if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
+  *++rp = pc;
+  set_level(*++lp, rp, pc, trusted);
+  sq += 11;
   pc = item + 4;
   // a checked definition names only checked definitions
   if (!trusted) trusted = is_verified(item);
   DISPATCH();
 }
 r_var : {
-  if (sp + 11 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
   SYNC();
   performingaddress = item;
   bool ok = it[0] == R_VAR ? push_var(it[1]) : push_int(it[1]);
@@ -424,22 +435,21 @@ r_maybe:
 r_for1 : {
   OWN(FOR1);
   if (morenow < 1) FAIL(MSG_FOR);
-  int view = sp + 11;
-  if (view + 2 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
+  if (sq + 2 > wk_ss_hi) FAIL(MSG_SS_FULL);
   int32_t limit = pop_int();
-  ss[view + 1] = limit;
-  ss[view + 2] = 1;
-  sp += 2;
+  sq[12] = limit;  // above the 11 of the current cell
+  sq[13] = 1;
+  sq += 2;
   pc += 4;
   DISPATCH();
 }
-r_next : {
+r_next:
   OWN(NEXT);
   OPERANDS(1);
-  int view = sp + 11;
-  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  int32_t count = (int32_t)((uint32_t)ss[view] + 1u);
-  ss[view] = count;
+  if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
+next_checked : {
+  int32_t count = (int32_t)((uint32_t)sq[11] + 1u);
+  sq[11] = count;
   pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
   if (!trusted) DISPATCH();
   item = *Q(pc);
@@ -448,10 +458,10 @@ r_next : {
     goto* table[(uint32_t)it[0] & 31];
   }
   // the loop test the loop end goes back to, at once, with the counter in hand
-  if (ss[view - 1] >= count) {
+  if (sq[10] >= count) {
     pc += 8;
     item = *Q(pc);
-    if (item == NEXT) goto r_next;  // an empty body: straight to the loop end
+    if (item == NEXT) goto next_checked;  // an empty body: straight to the loop end, checked already
     it = Q(item);
     goto* table[(uint32_t)it[0] & 31];
   }
@@ -460,17 +470,13 @@ r_next : {
 r_for2:
   OWN(FOR2);
   OPERANDS(1);
-  {
-    int view = sp + 11;  // at least 11: both cells exist
-    if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-    if (ss[view - 1] >= ss[view]) {
-      pc += 8;
-      DISPATCH();
-    }
+  if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
+  if (sq[10] >= sq[11]) {  // both cells exist: sq is at least at the simple stack's base
+    pc += 8;
+    DISPATCH();
   }
 for2_done:
-  sp -= 2;
-  if (sp < 0) sp = 0;
+  LOWER(2);
   pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
   DISPATCH();
 r_literal : {
@@ -505,10 +511,9 @@ r_rich : {
 r_simple : {
   OWN(SIMPLE);
   OPERANDS(1);
-  int view = sp + 11;
-  if (view + 1 > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  ss[view + 1] = Q(pc)[1];
-  sp += 1;
+  if (sq + 1 > wk_ss_hi) FAIL(MSG_SS_FULL);
+  sq[12] = Q(pc)[1];
+  sq += 1;
   pc += 8;
   DISPATCH();
 }
@@ -525,18 +530,15 @@ r_exit:
   pc = AFIN;
   DISPATCH();
 r_rme : {
-  if (rsp + 1 >= RETURNSTK_SLOTS) FAIL(MSG_RS_FULL);
-  int view = sp + 11;
-  if (view > SIMPLE_TOP) FAIL(MSG_SS_FULL);
-  rs[++rsp] = pc;
-  returnstackptr = rsp;
-  simplestkptr = view;
+  if (rp >= wk_rs_last) FAIL(MSG_RS_FULL);
+  if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
+  *++rp = pc;
+  returnstackptr = (int)(rp - wk_rs);
+  simplestkptr = (int)(sq - wk_ss) + 11;
   performingaddress = item;
   SUPERLUCKrme();
-  rsp = returnstackptr;
-  sp = simplestkptr - 11;
-  if (sp < 0) sp = 0;
-  if (rsp < 0 || rsp >= RETURNSTK_SLOTS) rsp = 0;
+  RELOAD();
+  if (rp < wk_rs || rp > wk_rs_last) rp = wk_rs;
   pc = performingaddress;
   if (pc == 0) goto halt;
   if (pc != AFIN) trusted = false;
@@ -557,32 +559,34 @@ r_rme : {
 #undef VARNUM
 #undef Q
 #undef SYNC
+#undef RELOAD
+#undef LOWER
 #undef FAIL
 #undef OPERANDS
 #undef OWN
 #undef DISPATCH
 
 bad:
-  returnstackptr = rsp;
-  simplestkptr = sp;
+  returnstackptr = (int)(rp - wk_rs);
+  simplestkptr = (int)(sq - wk_ss);
   fail(MSG_BAD_CELL);
 stopped:
   // a failure ran the reset: take the pointers it left
-  rsp = returnstackptr;
-  sp = simplestkptr;
+  rp = wk_rs + returnstackptr;
+  sq = wk_ss + simplestkptr;
 halt:
   // performingaddress 0: every level of this entry stops; each lowers the
   // simple stack pointer by 11 as it returns
   {
     // a level a warp word went into stands for two, of which only the walk lowers
+    const int lvl = (int)(lp - lv);
     int levels = lvl - base - 1;
     for (int l = base + 2; l <= lvl; l++) levels -= lv[l].warp;
-    int64_t v = (int64_t)sp - 11 * (int64_t)levels;
-    sp = v < 0 ? 0 : (int)v;
+    int64_t v = (int64_t)(sq - wk_ss) - 11 * (int64_t)levels;
+    simplestkptr = v < 0 ? 0 : (int)v;
   }
   perf_level = base;
-  returnstackptr = rsp;
-  simplestkptr = sp;
+  returnstackptr = (int)(rp - wk_rs);
   performingaddress = 0;
 }
 
