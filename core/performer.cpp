@@ -225,6 +225,7 @@ void walk(laddr W) {
   laddr pc = W + 4;
   bool trusted = is_verified(W);
   uint32_t cend = 0;  // end of the current block while not trusted
+  laddr next_at = 0, next_to = 0;  // the last loop end taken, and the cell it went back to
   laddr item;
   const int32_t* it;
 
@@ -450,7 +451,15 @@ r_next:
 next_checked : {
   int32_t count = (int32_t)((uint32_t)sq[11] + 1u);
   sq[11] = count;
-  pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
+  // compiled cells never change: a loop end goes back where it went last time,
+  // known without reading its cell again
+  if (__builtin_expect(pc == next_at, 1)) {
+    pc = next_to;
+  } else {
+    next_at = pc;
+    pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
+    next_to = pc;
+  }
   if (!trusted) DISPATCH();
   item = *Q(pc);
   if (item != FOR2) {
