@@ -222,14 +222,14 @@ void walk(laddr W) {
   // simplestk[simplestkptr]
   laddr* rp = wk_rs + returnstackptr;
   int32_t* sq = wk_ss + simplestkptr;
-  laddr pc = W + 4;
+  uint64_t pc = (uint32_t)W + 4u;  // the cell's address, zero-extended
   bool trusted = is_verified(W);
-  uint32_t cend = 0;  // end of the current block while not trusted
-  laddr next_at = 0, next_to = 0;  // the last loop end taken, and the cell it went back to
-  laddr item;
+  uint32_t cend = 0;                  // end of the current block while not trusted
+  uint64_t next_at = 0, next_to = 0;  // the last loop end taken, and the cell it went back to
+  uint64_t item;                      // the cell's code item, zero-extended
   const int32_t* it;
 
-#define Q(a) ((int32_t*)(ab + (uint32_t)(a)))
+#define Q(a) ((int32_t*)(ab + (a)))  // a: a zero-extended address
 #define SYNC() (returnstackptr = (int)(rp - wk_rs), simplestkptr = (int)(sq - wk_ss))
   // the pointers a word left; the simple stack pointer less the 11 of its call
 #define RELOAD()                    \
@@ -249,21 +249,21 @@ void walk(laddr W) {
     fail(m);      \
     goto stopped; \
   } while (0)
-#define OPERANDS(k)                                              \
-  do {                                                           \
-    if (!trusted && (uint32_t)pc + 4 * (k) + 4 > cend) goto bad; \
+#define OPERANDS(k)                                    \
+  do {                                                 \
+    if (!trusted && pc + 4 * (k) + 4 > cend) goto bad; \
   } while (0)
 // a fixed routine is only ever reached through its own item (a checked definition
 // holds nothing else)
-#define OWN(a)                             \
-  do {                                     \
-    if (!trusted && item != (a)) goto bad; \
+#define OWN(a)                                       \
+  do {                                               \
+    if (!trusted && item != (uint32_t)(a)) goto bad; \
   } while (0)
 // kept small, so that every routine ends in a jump of its own
 #define DISPATCH()                                            \
   do {                                                        \
     if (__builtin_expect(!trusted, 0)) goto checked_dispatch; \
-    item = *Q(pc);                                            \
+    item = (uint32_t)*Q(pc);                                  \
     it = Q(item);                                             \
     goto* table[(uint32_t)it[0] & 31];                        \
   } while (0)
@@ -271,7 +271,7 @@ void walk(laddr W) {
   DISPATCH();
 
 checked_dispatch:
-  if (!(item = checked_cell(pc, &cend))) goto bad;
+  if (!(item = (uint32_t)checked_cell((laddr)pc, &cend))) goto bad;
   it = Q(item);
   goto* table[(uint32_t)it[0] & 31];
 
@@ -282,7 +282,7 @@ r_finish : {
   // (the outermost level and a warp word's level expect no entry)
   if (__builtin_expect(rp == L.exp_rp && r == L.exp_cell && rp > wk_rs + 1, 1)) {
     // back on the entry the calling cell pushed: the caller goes on after it
-    pc = (laddr)((uint32_t)r + 4);
+    pc = (uint32_t)r + 4u;
     trusted = L.caller_trusted;
     goto level_ends;
   }
@@ -296,9 +296,9 @@ r_finish : {
     LOWER(11);
     performingaddress = back;
     if (back == 0) goto halt;
-    pc = L.exp_cell;
+    pc = (uint32_t)L.exp_cell;
     trusted = L.caller_trusted;
-    if (rp == L.warp_rp && *rp == pc) {
+    if (rp == L.warp_rp && (uint32_t)*rp == pc) {
       rp--;
       pc += 4;
       DISPATCH();
@@ -319,7 +319,7 @@ r_finish : {
     goto halt;
   }
   // not the entry this level's cell pushed: go on after the cell it names, checked
-  pc = (laddr)((uint32_t)r + 4);
+  pc = (uint32_t)r + 4u;
   trusted = false;
 level_ends:
   rp--;
@@ -338,7 +338,7 @@ r_prim : {
   if (__builtin_expect(kind == K_LEAN, 1)) {
     // performingaddress is not 0 while the loop runs (it goes on only past a 0), and
     // only the reset makes it 0 during a lean word
-    rp[1] = pc;
+    rp[1] = (laddr)pc;
     f();
     if (__builtin_expect(performingaddress != 0, 1)) {
       pc += 4;
@@ -348,8 +348,8 @@ r_prim : {
     RELOAD();
     goto halt;
   }
-  performingaddress = item + 4;
-  *++rp = pc;
+  performingaddress = (laddr)(item + 4);
+  *++rp = (laddr)pc;
   laddr* const mine = rp;
   returnstackptr = (int)(rp - wk_rs);
   simplestkptr = (int)(sq - wk_ss) + 11;
@@ -365,14 +365,14 @@ r_prim : {
     if (!compiled) goto through_dothis;
     // dothis and the walk of w, without leaving this loop
     if (rp >= wk_rs_last || lp >= lv_cap) FAIL(MSG_RS_FULL);
-    *++rp = item + 4;
+    *++rp = (laddr)(item + 4);
     if (lp + 1 >= lv_cap) FAIL(MSG_RS_FULL);
     set_level(*++lp, nullptr, 0, false);
-    set_level(*++lp, nullptr, pc, trusted);
+    set_level(*++lp, nullptr, (laddr)pc, trusted);
     lp->warp = 1;
     lp->warp_rp = mine;
     sq += 11;
-    pc = w + 4;
+    pc = (uint32_t)w + 4u;
     trusted = true;
     DISPATCH();
   through_dothis:
@@ -384,7 +384,7 @@ r_prim : {
   }
   RELOAD();
   if (performingaddress == 0) goto halt;  // the word ran the reset
-  if (__builtin_expect(rp == mine && *rp == pc, 1)) {
+  if (__builtin_expect(rp == mine && (uint32_t)*rp == pc, 1)) {
     // back on the entry pushed: go on with the next cell
     rp--;
     pc += 4;
@@ -398,25 +398,25 @@ moved : {
   laddr r = *rp;
   trusted = false;
   if (rp > wk_rs) rp--;
-  pc = (laddr)((uint32_t)r + 4);
+  pc = (uint32_t)r + 4u;
   if (pc == 0) goto halt;
   DISPATCH();
 }
 r_start : {
   if (lp >= lv_cap || rp >= wk_rs_last) FAIL(MSG_RS_FULL);
   if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
-  *++rp = pc;
-  set_level(*++lp, rp, pc, trusted);
+  *++rp = (laddr)pc;
+  set_level(*++lp, rp, (laddr)pc, trusted);
   sq += 11;
   pc = item + 4;
   // a checked definition names only checked definitions
-  if (!trusted) trusted = is_verified(item);
+  if (!trusted) trusted = is_verified((laddr)item);
   DISPATCH();
 }
 r_var : {
   if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
   SYNC();
-  performingaddress = item;
+  performingaddress = (laddr)item;
   bool ok = it[0] == R_VAR ? push_var(it[1]) : push_int(it[1]);
   if (!ok || performingaddress == 0) goto stopped;
   pc += 4;
@@ -425,13 +425,13 @@ r_var : {
 r_jump:
   OWN(JUMP);
   OPERANDS(1);
-  pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
+  pc = (uint32_t)pc + (uint32_t)Q(pc)[1];
   DISPATCH();
 r_maybe:
-  if (!trusted && item != MAYBE && item != ONWARDS) goto bad;
+  if (!trusted && item != (uint32_t)MAYBE && item != (uint32_t)ONWARDS) goto bad;
   OPERANDS(1);
   if (pop_truth()) pc += 8;
-  else pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
+  else pc = (uint32_t)pc + 4u + (uint32_t)Q(pc)[1];
   DISPATCH();
 r_for1 : {
   OWN(FOR1);
@@ -457,20 +457,21 @@ next_checked : {
     pc = next_to;
   } else {
     next_at = pc;
-    pc = (laddr)((uint32_t)pc + (uint32_t)Q(pc)[1]);
+    pc = (uint32_t)pc + (uint32_t)Q(pc)[1];
     next_to = pc;
   }
   if (!trusted) DISPATCH();
-  item = *Q(pc);
-  if (item != FOR2) {
+  item = (uint32_t)*Q(pc);
+  if (item != (uint32_t)FOR2) {
     it = Q(item);
     goto* table[(uint32_t)it[0] & 31];
   }
   // the loop test the loop end goes back to, at once, with the counter in hand
   if (sq[10] >= count) {
     pc += 8;
-    item = *Q(pc);
-    if (item == NEXT) goto next_checked;  // an empty body: straight to the loop end, checked already
+    item = (uint32_t)*Q(pc);
+    if (item == (uint32_t)NEXT)
+      goto next_checked;  // an empty body: straight to the loop end, checked already
     it = Q(item);
     goto* table[(uint32_t)it[0] & 31];
   }
@@ -486,21 +487,21 @@ r_for2:
   }
 for2_done:
   LOWER(2);
-  pc = (laddr)((uint32_t)pc + 4 + (uint32_t)Q(pc)[1]);
+  pc = (uint32_t)pc + 4u + (uint32_t)Q(pc)[1];
   DISPATCH();
 r_literal : {
-  if (!trusted && item != NUMBER && item != STRING) goto bad;
+  if (!trusted && item != (uint32_t)NUMBER && item != (uint32_t)STRING) goto bad;
   OPERANDS(1);
   int32_t L = Q(pc)[1];
-  if (L == 1 && morenow + 1 < STRSTK_SLOTS && (trusted || (uint32_t)pc + 12 <= cend)) {
+  if (L == 1 && morenow + 1 < STRSTK_SLOTS && (trusted || pc + 12 <= cend)) {
     // one character: the push cannot fail, and no word runs before the next cell
     strstk[++morenow] = slot_of_char((uchar)Q(pc)[2]);
     pc += 12;
     DISPATCH();
   }
-  if (L < 0 || L > 255 || (!trusted && (uint64_t)(uint32_t)pc + 8 + 4 * (uint64_t)L > cend)) goto bad;
+  if (L < 0 || L > 255 || (!trusted && pc + 8 + 4 * (uint64_t)L > cend)) goto bad;
   SYNC();
-  performingaddress = item;
+  performingaddress = (laddr)item;
   if (!push_literal(Q(pc) + 2, L) || performingaddress == 0) goto stopped;
   pc += 8 + 4 * L;
   DISPATCH();
@@ -512,7 +513,7 @@ r_rich : {
   double d;
   memcpy(&d, &bits, 8);
   SYNC();
-  performingaddress = item;
+  performingaddress = (laddr)item;
   if (!push_rich(d)) goto stopped;
   pc += 12;
   DISPATCH();
@@ -530,27 +531,27 @@ r_varnum:
   OWN(VARNUM);
   OPERANDS(1);
   SYNC();
-  performingaddress = item;
+  performingaddress = (laddr)item;
   if (!push_var(Q(pc)[1])) goto stopped;
   pc += 8;
   DISPATCH();
 r_exit:
   // the exit cell's own entry is pushed and popped again
-  pc = AFIN;
+  pc = (uint32_t)AFIN;
   DISPATCH();
 r_rme : {
   if (rp >= wk_rs_last) FAIL(MSG_RS_FULL);
   if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
-  *++rp = pc;
+  *++rp = (laddr)pc;
   returnstackptr = (int)(rp - wk_rs);
   simplestkptr = (int)(sq - wk_ss) + 11;
-  performingaddress = item;
+  performingaddress = (laddr)item;
   SUPERLUCKrme();
   RELOAD();
   if (rp < wk_rs || rp > wk_rs_last) rp = wk_rs;
-  pc = performingaddress;
+  pc = (uint32_t)performingaddress;
   if (pc == 0) goto halt;
-  if (pc != AFIN) trusted = false;
+  if (pc != (uint32_t)AFIN) trusted = false;
   DISPATCH();
 }
 #undef FIN
