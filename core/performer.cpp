@@ -56,8 +56,9 @@ struct Level {
   laddr* exp_rp;           // where the calling cell's entry should be at the finish (null: nowhere)
   laddr* warp_rp;          // a warp word's level: where its own entry should be at the finish
   laddr exp_cell;          // the calling cell
-  uint8_t caller_trusted;  // whether the caller's walk read its cells unchecked
-  uint8_t warp;            // entered by a warp word's cell, in place of dothis and a walk
+  uint8_t caller_trusted;  // a warp word's level: whether the caller's walk read its cells unchecked
+  uint8_t warp;            // entered by a warp word's cell, in place of dothis and a walk; set
+                           // only while such a level lives
 };
 inline void set_level(Level& L, laddr* exp_rp, laddr cell, bool trusted) {
   L.exp_rp = exp_rp;
@@ -175,11 +176,12 @@ static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FI
 
 // The walk's view of the two stacks it keeps pointers into, set at every entry
 // (the stacks never move): the bases, and the highest places a push may start from.
-laddr* wk_rs;       // the return stack
-laddr* wk_rs_last;  // its last slot: a push from here has no room
-int32_t* wk_ss;     // the simple stack
-int32_t* wk_ss_hi;  // the highest pointer whose raise by 11 stays inside
-Level* const lv_cap = lv + LEVEL_CAP;
+laddr* wk_rs;                    // the return stack
+laddr* wk_rs_1;                  // its slot 1: entries above it are entries to go back to
+laddr* wk_rs_last;               // its last slot: a push from here has no room
+int32_t* wk_ss;                  // the simple stack
+int32_t* wk_ss_hi;               // the highest pointer whose raise by 11 stays inside
+Level* lv_cap = lv + LEVEL_CAP;  // (a variable: compared from memory)
 
 // The walk of a defined function whose cell 1 is at W, with performingaddress at W.
 // Each routine ends by dispatching the next cell's item itself.
@@ -200,6 +202,7 @@ void walk(laddr W) {
       &&bad,      &&bad,    &&bad,     &&bad,    &&bad,       &&bad,       &&bad,    &&bad};
 
   wk_rs = returnstack;
+  wk_rs_1 = returnstack + 1;
   wk_rs_last = returnstack + (RETURNSTK_SLOTS - 1);
   wk_ss = simplestk;
   wk_ss_hi = simplestk + (SIMPLE_TOP - 11);
@@ -222,8 +225,8 @@ void walk(laddr W) {
   // simplestk[simplestkptr]
   laddr* rp = wk_rs + returnstackptr;
   int32_t* sq = wk_ss + simplestkptr;
-  uint64_t pc = (uint32_t)W + 4u;  // the cell's address, zero-extended
-  bool trusted = is_verified(W);
+  uint64_t pc = (uint32_t)W + 4u;     // the cell's address, zero-extended
+  uint32_t trusted = is_verified(W);  // 1 while the cells are read unchecked
   uint32_t cend = 0;                  // end of the current block while not trusted
   uint64_t next_at = 0, next_to = 0;  // the last loop end taken, and the cell it went back to
   uint64_t item;                      // the cell's code item, zero-extended
@@ -238,10 +241,14 @@ void walk(laddr W) {
     int v_ = simplestkptr - 11;     \
     sq = wk_ss + (v_ < 0 ? 0 : v_); \
   } while (0)
-#define LOWER(k)                \
-  do {                          \
-    sq -= (k);                  \
-    if (sq < wk_ss) sq = wk_ss; \
+// (a branch, not a select: the usual case then waits on nothing)
+#define LOWER(k)                           \
+  do {                                     \
+    sq -= (k);                             \
+    if (__builtin_expect(sq < wk_ss, 0)) { \
+      asm volatile("");                    \
+      sq = wk_ss;                          \
+    }                                      \
   } while (0)
 #define FAIL(m)   \
   do {            \
@@ -280,11 +287,16 @@ r_finish : {
   Level& L = *lp;
   laddr r = *rp;
   // (the outermost level and a warp word's level expect no entry)
-  if (__builtin_expect(rp == L.exp_rp && r == L.exp_cell && rp > wk_rs + 1, 1)) {
+  if (__builtin_expect(rp == L.exp_rp && r == L.exp_cell && rp > wk_rs_1, 1)) {
     // back on the entry the calling cell pushed: the caller goes on after it
+    // (never 0: the calling cell is a cell of a function block); only a caller
+    // that reads its cells unchecked expects its entry
     pc = (uint32_t)r + 4u;
-    trusted = L.caller_trusted;
-    goto level_ends;
+    trusted = true;
+    rp--;
+    lp--;
+    LOWER(11);
+    DISPATCH();
   }
   if (L.warp) {
     // the function a warp word went into ends: as its walk would return to dothis,
@@ -292,6 +304,7 @@ r_finish : {
     rp = rp > wk_rs ? rp - 1 : wk_rs;
     laddr back = (laddr)((uint32_t)r + 4);
     if (back != 0) back = r;
+    L.warp = 0;  // the slot is free again for a call, which leaves the flag as it is
     lp -= 2;
     LOWER(11);
     performingaddress = back;
@@ -321,7 +334,6 @@ r_finish : {
   // not the entry this level's cell pushed: go on after the cell it names, checked
   pc = (uint32_t)r + 4u;
   trusted = false;
-level_ends:
   rp--;
   lp--;
   LOWER(11);
@@ -406,11 +418,19 @@ r_start : {
   if (lp >= lv_cap || rp >= wk_rs_last) FAIL(MSG_RS_FULL);
   if (sq > wk_ss_hi) FAIL(MSG_SS_FULL);
   *++rp = (laddr)pc;
-  set_level(*++lp, rp, (laddr)pc, trusted);
+  ++lp;
+  lp->exp_cell = (laddr)pc;
   sq += 11;
   pc = item + 4;
-  // a checked definition names only checked definitions
-  if (!trusted) trusted = is_verified((laddr)item);
+  if (__builtin_expect(trusted, 1)) {
+    // a checked definition names only checked definitions
+    lp->exp_rp = rp;
+    DISPATCH();
+  }
+  // a caller that checks its cells expects no entry: it goes on after whatever
+  // entry the finish meets, checked
+  lp->exp_rp = nullptr;
+  trusted = is_verified((laddr)item);
   DISPATCH();
 }
 r_var : {
@@ -591,7 +611,10 @@ halt:
     // a level a warp word went into stands for two, of which only the walk lowers
     const int lvl = (int)(lp - lv);
     int levels = lvl - base - 1;
-    for (int l = base + 2; l <= lvl; l++) levels -= lv[l].warp;
+    for (int l = base + 2; l <= lvl; l++) {
+      levels -= lv[l].warp;
+      lv[l].warp = 0;  // (a call leaves a slot's flag as it finds it)
+    }
     int64_t v = (int64_t)(sq - wk_ss) - 11 * (int64_t)levels;
     simplestkptr = v < 0 ? 0 : (int)v;
   }
