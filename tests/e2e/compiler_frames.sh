@@ -46,4 +46,11 @@ expect "error in a nested function" \
 run $'2 3 :add warpaddress h (ln\n//sublime hw :hv warpaddress h n1 (ln super|\n//sublime hv 6 >n1 super|\nhw\nxo\n'
 expect "warp performing" "5" "1"
 
+# a performance stopped inside a function a warp word went into leaves no mark on
+# the levels: a later walk at the same depth, sent back through returntosimple,
+# goes on in its callers
+run $'var bw\n//sublime bad for// |next super|\n:bad warpaddress bw >var\n//sublime viaw 5 (ln bw var> h 6 (ln super|\nviaw\n7 (ln\n//sublime c3 31 (ln returntosimple 32 (ln super|\n//sublime c2 21 (ln c3 22 (ln super|\n//sublime c1 11 (ln c2 12 (ln super|\nc1\n8 (ln\nxo\n'
+expect "levels after a stop inside a warp" "5" \
+  " FOR// <<<<<<<<< THE PROGRAMMER WOULD DO NICE IN SUPPLYING A NUMBER " "7" "11" "21" "31" "22" "12" "8"
+
 finish
