@@ -7,18 +7,18 @@
 using namespace nu;
 
 // ( a b -- flag ); two kept integers at once.
-#define CMP2(fn, cond)                                                      \
-  void fn() {                                                               \
-    int32_t a, b;                                                           \
-    if (TextSlot* r = number_cache ? pop_two_kept_ints(&a, &b) : nullptr) { \
-      *r = slot_of_char((cond) ? 'y' : 'n');                                \
-      return;                                                               \
-    }                                                                       \
-    if (morenow < 2) return;                                                \
-    b = take_int(morenow);                                                  \
-    morenow--;                                                              \
-    a = tolongint(strstk[morenow]);                                         \
-    set_truth(morenow, (cond));                                             \
+#define CMP2(fn, cond)                             \
+  void fn() {                                      \
+    int32_t a, b;                                  \
+    if (TextSlot* r = pop_two_kept_ints(&a, &b)) { \
+      *r = TextSlot::of_char((cond) ? 'y' : 'n');  \
+      return;                                      \
+    }                                              \
+    if (morenow < 2) return;                       \
+    b = take_int(morenow);                         \
+    morenow--;                                     \
+    a = tolongint(strstk[morenow]);                \
+    set_truth(morenow, (cond));                    \
   }
 
 CMP2(SUPERLUCKintequal, a == b)

@@ -35,7 +35,8 @@ inline bool both_kept_ints(const TextSlot& x, const TextSlot& y) {
 
 // When the two top slots both hold kept integers: *a the lower one, *b the top,
 // the top slot cleared and popped; the result is the lower slot, for the caller
-// to set. Otherwise nothing changes and the result is null.
+// to set (kept values, the number cache is on). Otherwise nothing changes and the
+// result is null.
 inline TextSlot* pop_two_kept_ints(int32_t* a, int32_t* b) {
   int n = morenow;
   if (n < 2) return nullptr;

@@ -141,19 +141,19 @@ REAL1(SUPERLUCKexp, std::exp(x))
 
 // ( a b -- flag ); two kept integers compare as the doubles they read as, exactly,
 // at once; other texts out of line.
-#define RCMP(fn, cond)                                                      \
-  static __attribute__((noinline)) void fn##_texts() {                      \
-    double a, b;                                                            \
-    if (!take_two_reals(&a, &b)) return;                                    \
-    set_truth(morenow, (cond));                                             \
-  }                                                                         \
-  void fn() {                                                               \
-    int32_t a, b;                                                           \
-    if (TextSlot* r = number_cache ? pop_two_kept_ints(&a, &b) : nullptr) { \
-      *r = slot_of_char((cond) ? 'y' : 'n');                                \
-      return;                                                               \
-    }                                                                       \
-    fn##_texts();                                                           \
+#define RCMP(fn, cond)                                 \
+  static __attribute__((noinline)) void fn##_texts() { \
+    double a, b;                                       \
+    if (!take_two_reals(&a, &b)) return;               \
+    set_truth(morenow, (cond));                        \
+  }                                                    \
+  void fn() {                                          \
+    int32_t a, b;                                      \
+    if (TextSlot* r = pop_two_kept_ints(&a, &b)) {     \
+      *r = TextSlot::of_char((cond) ? 'y' : 'n');      \
+      return;                                          \
+    }                                                  \
+    fn##_texts();                                      \
   }
 
 RCMP(SUPERLUCKisequal, a == b)
