@@ -73,14 +73,7 @@ ONE_OP(SUPERLUCKheal, x)
     int32_t a = read_int(strstk[i]);                   \
     set_int(i, (expr));                                \
   }                                                    \
-  void fn() {                                          \
-    int32_t a, b;                                      \
-    if (TextSlot* r = pop_two_kept_ints(&a, &b)) {     \
-      *r = TextSlot::of_int(expr);                     \
-      return;                                          \
-    }                                                  \
-    fn##_texts();                                      \
-  }
+  NU_TWO_KEPT(fn, TextSlot::of_int(expr))
 
 TWO_OP(SUPERLUCKadd, wadd(a, b))
 TWO_OP(SUPERLUCKsub, wsub(a, b))

@@ -49,6 +49,18 @@ inline TextSlot* pop_two_kept_ints(int32_t* a, int32_t* b) {
   return s - 1;
 }
 
+// The body of a two-operand word: two kept integers a and b give the slot value
+// `kept` at once; anything else goes to fn##_texts, defined out of line before it.
+#define NU_TWO_KEPT(fn, kept)                          \
+  void fn() {                                          \
+    int32_t a, b;                                      \
+    if (TextSlot* r = nu::pop_two_kept_ints(&a, &b)) { \
+      *r = (kept);                                     \
+      return;                                          \
+    }                                                  \
+    fn##_texts();                                      \
+  }
+
 // Store bytes as the text of slot i; the slot's old text (if any) is consumed.
 // A block of the same length is reused: it is exactly the size a new one would be.
 inline void set_bytes(int i, const char* b, int n) {

@@ -147,14 +147,7 @@ REAL1(SUPERLUCKexp, std::exp(x))
     if (!take_two_reals(&a, &b)) return;               \
     set_truth(morenow, (cond));                        \
   }                                                    \
-  void fn() {                                          \
-    int32_t a, b;                                      \
-    if (TextSlot* r = pop_two_kept_ints(&a, &b)) {     \
-      *r = TextSlot::of_char((cond) ? 'y' : 'n');      \
-      return;                                          \
-    }                                                  \
-    fn##_texts();                                      \
-  }
+  NU_TWO_KEPT(fn, TextSlot::of_char((cond) ? 'y' : 'n'))
 
 RCMP(SUPERLUCKisequal, a == b)
 RCMP(SUPERLUCKnot_isequal, a != b)
