@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+ArenaLast4 arena_last4 = {nullptr, 0, 0};
+
 namespace {
 const uint64_t ARENA_SIZE = 1ull << 30;  // 1 GiB reserved, committed on touch
 uint8_t* base = nullptr;
@@ -24,6 +26,11 @@ uint64_t livebytes = 0;
 // The block found last: most checked accesses fall into the same block again.
 uint32_t last_off = 0, last_size = 0;
 const Live* last_live = nullptr;
+// Forget the block found last.
+void forget_last() {
+  last_live = nullptr;
+  arena_last4 = ArenaLast4{nullptr, 0, 0};
+}
 
 int size_class(uint64_t n) {
   int c = 4;  // 16 bytes at least
@@ -77,7 +84,7 @@ bool arena_free(laddr a) {
   auto it = live.find(off);
   if (it == live.end()) return false;
   uint32_t size = it->second.size;
-  if (last_live == &it->second) last_live = nullptr;
+  if (last_live == &it->second) forget_last();
   freelist[it->second.cls].push_back(off);
   livebytes -= size;
   live.erase(it);
@@ -104,6 +111,7 @@ bool arena_find(laddr a, BlockInfo* out) {
   last_off = it->first;
   last_size = it->second.size;
   last_live = &it->second;
+  arena_last4 = ArenaLast4{base + last_off, ARENA_BASE + last_off, last_size >= 4 ? last_size - 3 : 0};
   if (out)
     *out = BlockInfo{(laddr)(ARENA_BASE + it->first), it->second.size, it->second.kind, it->second.writable};
   return true;
@@ -118,13 +126,7 @@ bool arena_valid(laddr a, uint64_t len, bool write) {
   return end <= (uint64_t)(uint32_t)b.start + b.size;
 }
 
-int32_t arena_read32(laddr a) {
-  uint32_t off = (uint32_t)a - ARENA_BASE;
-  if (last_live && off - last_off < last_size && last_size - (off - last_off) >= 4) {
-    int32_t v;  // inside the block found last
-    memcpy(&v, base + off, 4);
-    return v;
-  }
+int32_t arena_read32_search(laddr a) {
   if (!arena_valid(a, 4, false)) return 0;
   int32_t v;
   memcpy(&v, arena_ptr(a), 4);

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
 
 typedef int32_t laddr;
 
@@ -36,7 +37,23 @@ struct BlockInfo {
 };
 bool arena_find(laddr a, BlockInfo* out);             // the live block holding a
 bool arena_valid(laddr a, uint64_t len, bool write);  // [a, a+len) inside one live block
-int32_t arena_read32(laddr a);                        // 0 outside
+// The block found last, for 4-byte reads without the search: the cell at from + d
+// lies inside it when d < reach (reach 0: no block).
+struct ArenaLast4 {
+  uint8_t* at;
+  uint32_t from, reach;
+};
+extern ArenaLast4 arena_last4;
+int32_t arena_read32_search(laddr a);   // through the registry
+inline int32_t arena_read32(laddr a) {  // 0 outside
+  uint32_t d = (uint32_t)a - arena_last4.from;
+  if (d < arena_last4.reach) {
+    int32_t v;
+    memcpy(&v, arena_last4.at + d, 4);
+    return v;
+  }
+  return arena_read32_search(a);
+}
 bool arena_write32(laddr a, int32_t v);
 int32_t arena_read8(laddr a, bool sign);  // 0 outside
 bool arena_write8(laddr a, uint8_t v);

@@ -201,8 +201,9 @@ static bool push_checked(T* stk, int& top, int slots, V v, const char* full) {
 bool push_rich(double d) {
   return push_checked(richstk, richstkptr, RICHSTK_SLOTS, d, "    RICH STACK FULL.  ");
 }
-bool push_var(int32_t v) {
-  return push_checked(varstk, varstkptr, VARSTK_SLOTS, v, "    VARIABLE STACK FULL.  ");
+bool var_stack_full() {
+  lang_error("    VARIABLE STACK FULL.  ");
+  return false;
 }
 bool push_simple(int32_t v) {
   return push_checked(simplestk, simplestkptr, SIMPLESTK_SLOTS, v, "    SIMPLE STACK FULL.  ");

@@ -55,7 +55,12 @@ inline int32_t pop_int() {  // tolongint of the top, freed; caller checks depth
 }
 // Other stacks: checked pushes (message, reset on overflow).
 bool push_rich(double d);
-bool push_var(int32_t v);
+bool var_stack_full();  // the message and the reset; false
+inline bool push_var(int32_t v) {
+  if (varstkptr + 1 >= VARSTK_SLOTS) return var_stack_full();
+  varstk[++varstkptr] = v;
+  return true;
+}
 bool push_simple(int32_t v);
 bool push_return(laddr a);
 

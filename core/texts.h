@@ -51,7 +51,8 @@ inline int ct_len(const TextSlot& t) {
 void ct_free(const TextSlot& t);  // the slot's text, when it has one
 
 // Whether numbers and one-character texts are kept in their slots (on unless the
-// environment says KORVA871_NUMBER_CACHE=0 at start; off, every slot is a text).
+// environment says KORVA871_NUMBER_CACHE=0 at start; off, every slot is a text and
+// no kept value is ever made).
 extern const bool number_cache;
 
 // Push and pop on the text stack. Pushes check the capacity (message, reset).

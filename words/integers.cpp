@@ -63,22 +63,17 @@ ONE_OP(SUPERLUCKnegate, wneg(x))
 ONE_OP(SUPERLUCKabs, wabs(x))
 ONE_OP(SUPERLUCKheal, x)
 
-// ( a b -- r ): r takes a's slot.
-#define TWO_OP(fn, expr)                        \
-  void fn() {                                   \
-    int32_t a, b;                               \
-    if (two_kept_ints(&a, &b)) {                \
-      strstk[morenow--] = nullptr;              \
-      strstk[morenow] = TextSlot::of_int(expr); \
-      return;                                   \
-    }                                           \
-    if (morenow < 2) return;                    \
-    b = take_int(morenow);                      \
-    morenow--;                                  \
-    int i = morenow;                            \
-    a = read_int(strstk[i]);                    \
-    set_int(i, (expr));                         \
-  }
+// ( a b -- r ): r takes a's slot. Two kept integers at once, texts out of line.
+#define TWO_OP(fn, expr)                               \
+  static __attribute__((noinline)) void fn##_texts() { \
+    if (morenow < 2) return;                           \
+    int32_t b = take_int(morenow);                     \
+    morenow--;                                         \
+    int i = morenow;                                   \
+    int32_t a = read_int(strstk[i]);                   \
+    set_int(i, (expr));                                \
+  }                                                    \
+  NU_TWO_KEPT(fn, TextSlot::of_int(expr))
 
 TWO_OP(SUPERLUCKadd, wadd(a, b))
 TWO_OP(SUPERLUCKsub, wsub(a, b))

@@ -6,20 +6,16 @@
 
 using namespace nu;
 
-// ( a b -- flag )
-#define CMP2(fn, cond)                \
-  void fn() {                         \
-    if (morenow < 2) return;          \
-    int32_t a, b;                     \
-    if (two_kept_ints(&a, &b)) {      \
-      strstk[morenow--] = nullptr;    \
-    } else {                          \
-      b = take_int(morenow);          \
-      morenow--;                      \
-      a = tolongint(strstk[morenow]); \
-    }                                 \
-    set_truth(morenow, (cond));       \
-  }
+// ( a b -- flag ); two kept integers at once, texts out of line.
+#define CMP2(fn, cond)                                 \
+  static __attribute__((noinline)) void fn##_texts() { \
+    if (morenow < 2) return;                           \
+    int32_t b = take_int(morenow);                     \
+    morenow--;                                         \
+    int32_t a = tolongint(strstk[morenow]);            \
+    set_truth(morenow, (cond));                        \
+  }                                                    \
+  NU_TWO_KEPT(fn, TextSlot::of_char((cond) ? 'y' : 'n'))
 
 CMP2(SUPERLUCKintequal, a == b)
 CMP2(SUPERLUCKeqn, a == b)

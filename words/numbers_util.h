@@ -26,15 +26,40 @@ inline int32_t take_int(int i) {
 
 inline void drop_slot(int i) { slot_drop(strstk[i]); }
 
-// The two top slots both hold kept integers: *a the lower one, *b the top.
-inline bool two_kept_ints(int32_t* a, int32_t* b) {
-  if (morenow < 2) return false;
-  const TextSlot &x = strstk[morenow - 1], &y = strstk[morenow];
-  if (!x.is_int() || !y.is_int()) return false;
-  *a = x.ival();
-  *b = y.ival();
-  return true;
+// Both slots hold kept integers, in one test: a kept integer has 0xFFFE in its
+// top 16 bits and 0 in the 16 below them.
+inline bool both_kept_ints(const TextSlot& x, const TextSlot& y) {
+  const uintptr_t K = (uintptr_t)0xFFFEu << 48;
+  return ((((uintptr_t)x.p ^ K) | ((uintptr_t)y.p ^ K)) >> 32) == 0;
 }
+
+// When the two top slots both hold kept integers: *a the lower one, *b the top,
+// the top slot cleared and popped; the result is the lower slot, for the caller
+// to set (kept values, the number cache is on). Otherwise nothing changes and the
+// result is null.
+inline TextSlot* pop_two_kept_ints(int32_t* a, int32_t* b) {
+  int n = morenow;
+  if (n < 2) return nullptr;
+  TextSlot* s = strstk + n;
+  if (!both_kept_ints(s[-1], s[0])) return nullptr;
+  *a = s[-1].ival();
+  *b = s[0].ival();
+  s[0].p = nullptr;
+  morenow = n - 1;
+  return s - 1;
+}
+
+// The body of a two-operand word: two kept integers a and b give the slot value
+// `kept` at once; anything else goes to fn##_texts, defined out of line before it.
+#define NU_TWO_KEPT(fn, kept)                          \
+  void fn() {                                          \
+    int32_t a, b;                                      \
+    if (TextSlot* r = nu::pop_two_kept_ints(&a, &b)) { \
+      *r = (kept);                                     \
+      return;                                          \
+    }                                                  \
+    fn##_texts();                                      \
+  }
 
 // Store bytes as the text of slot i; the slot's old text (if any) is consumed.
 // A block of the same length is reused: it is exactly the size a new one would be.

@@ -19,8 +19,6 @@ bool mem_ok(laddr a, uint64_t len, bool write) {
   return end <= (uint64_t)(uint32_t)b.start + b.size;
 }
 
-int32_t mem_get32(laddr a) { return arena_read32(a); }
-
 bool mem_put32(laddr a, int32_t v) {
   if (!mem_ok(a, 4, true)) return false;
   return arena_write32(a, v);

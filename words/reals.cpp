@@ -139,20 +139,15 @@ REAL1(SUPERLUCKarctan, std::atan(x))
 REAL1(SUPERLUCKsqrt, std::sqrt(x))
 REAL1(SUPERLUCKexp, std::exp(x))
 
-// ( a b -- flag ); two kept integers compare as the doubles they read as, exactly.
-#define RCMP(fn, cond)                   \
-  void fn() {                            \
-    int32_t i, j;                        \
-    if (two_kept_ints(&i, &j)) {         \
-      strstk[morenow--] = nullptr;       \
-      int32_t a = i, b = j;              \
-      set_truth(morenow, (cond));        \
-      return;                            \
-    }                                    \
-    double a, b;                         \
-    if (!take_two_reals(&a, &b)) return; \
-    set_truth(morenow, (cond));          \
-  }
+// ( a b -- flag ); two kept integers compare as the doubles they read as, exactly,
+// at once; other texts out of line.
+#define RCMP(fn, cond)                                 \
+  static __attribute__((noinline)) void fn##_texts() { \
+    double a, b;                                       \
+    if (!take_two_reals(&a, &b)) return;               \
+    set_truth(morenow, (cond));                        \
+  }                                                    \
+  NU_TWO_KEPT(fn, TextSlot::of_char((cond) ? 'y' : 'n'))
 
 RCMP(SUPERLUCKisequal, a == b)
 RCMP(SUPERLUCKnot_isequal, a != b)

@@ -67,16 +67,27 @@ void n_topk(NumStack<T>& st, int k) {
 
 bool t_holds(int k) { return morenow >= k && morenow < STRSTK_SLOTS; }
 
+// push_copy of a slot; a kept value is copied at once.
+inline bool push_up(const TextSlot& src) {
+  int n = morenow;
+  if (src.is_kept() && n + 1 < STRSTK_SLOTS) {
+    strstk[n + 1] = src;
+    morenow = n + 1;
+    return true;
+  }
+  return push_copy(src);
+}
+
 void t_kth(int k) {
   if (!t_holds(k)) return;
-  push_copy(strstk[morenow - k + 1]);
+  push_up(strstk[morenow - k + 1]);
 }
 
 void t_topk(int k) {
   if (!t_holds(k)) return;
   int from = morenow - k + 1;
   for (int j = 0; j < k; j++)
-    if (!push_copy(strstk[from + j])) return;
+    if (!push_up(strstk[from + j])) return;
 }
 
 }  // namespace
@@ -84,8 +95,9 @@ void t_topk(int k) {
 // ---- text stack ----
 void SUPERLUCKrm() {
   if (!t_holds(1)) return;
-  nu::drop_slot(morenow);
-  morenow--;
+  TextSlot t = strstk[morenow];
+  strstk[morenow--] = nullptr;
+  if (!t.is_kept()) ct_free(t.p);  // freed after the pop: the last step
 }
 void SUPERLUCKrmgently() {
   if (!t_holds(1)) return;
@@ -93,9 +105,10 @@ void SUPERLUCKrmgently() {
 }
 void SUPERLUCKswitch() {
   if (!t_holds(2)) return;
-  TextSlot t = strstk[morenow];
-  strstk[morenow] = strstk[morenow - 1];
-  strstk[morenow - 1] = t;
+  TextSlot* p = strstk + morenow;
+  TextSlot t = p[0];
+  p[0] = p[-1];
+  p[-1] = t;
 }
 void SUPERLUCKangel() {
   if (!t_holds(3)) return;
@@ -112,7 +125,9 @@ void SUPERLUCKmantra() { t_kth(5); }
 void SUPERLUCKdhyana() { t_kth(6); }
 void SUPERLUCKpurusha() { t_kth(7); }
 void SUPERLUCKnirvana() { t_kth(8); }
-void SUPERLUCKone() { t_topk(1); }
+void SUPERLUCKone() {
+  if (t_holds(1)) push_up(strstk[morenow]);
+}
 void SUPERLUCKtwo() { t_topk(2); }
 void SUPERLUCKthree() { t_topk(3); }
 void SUPERLUCKfour() { t_topk(4); }

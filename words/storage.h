@@ -6,9 +6,9 @@
 
 // [a, a+len) inside one live block (len computed in 64 bits); write: a data block.
 bool mem_ok(laddr a, uint64_t len, bool write);
-int32_t mem_get32(laddr a);            // 0 outside
-bool mem_put32(laddr a, int32_t v);    // refused outside a data block
-int32_t mem_get8(laddr a, bool sign);  // 0 outside
+inline int32_t mem_get32(laddr a) { return arena_read32(a); }  // 0 outside
+bool mem_put32(laddr a, int32_t v);                            // refused outside a data block
+int32_t mem_get8(laddr a, bool sign);                          // 0 outside
 bool mem_put8(laddr a, uint8_t v);
 // The counted text at a, as a new block (empty when its bytes leave the block).
 uint8_t* mem_get_text(laddr a);

@@ -249,6 +249,13 @@ TEST_F(CoreTest, TextStackCapacityIsChecked) {
   std::string out = capture([] { EXPECT_FALSE(push_cstr("one too many")); });
   EXPECT_NE(out.find("MAIN STACK FULL"), std::string::npos);
   EXPECT_EQ(morenow, 0);  // the reset emptied the stacks
+  // a kept value copied onto a full stack: the same message and reset
+  for (void (*copy)() : {SUPERLUCKone, SUPERLUCKbridge, SUPERLUCKtwo}) {
+    for (int i = 1; i <= 2223; i++) ASSERT_TRUE(push_int(i));
+    out = capture(copy);
+    EXPECT_NE(out.find("MAIN STACK FULL"), std::string::npos);
+    EXPECT_EQ(morenow, 0);
+  }
 }
 
 TEST_F(CoreTest, OtherStacksCapacityIsChecked) {
@@ -260,7 +267,8 @@ TEST_F(CoreTest, OtherStacksCapacityIsChecked) {
   EXPECT_EQ(simplestkptr, 0);
   EXPECT_EQ(simplestk[9999], 1);  // preset again
   for (int i = 1; i <= 2223; i++) ASSERT_TRUE(push_var(i));
-  capture([] { EXPECT_FALSE(push_var(0)); });
+  std::string out = capture([] { EXPECT_FALSE(push_var(0)); });
+  EXPECT_NE(out.find("    VARIABLE STACK FULL.  "), std::string::npos);
   EXPECT_EQ(varstkptr, 0);
   for (int i = 2; i <= 1112; i++) ASSERT_TRUE(push_return(i));
   capture([] { EXPECT_FALSE(push_return(0)); });

@@ -169,6 +169,18 @@ TEST(FastPaths, CellReadsNearBlockEdgesAndAfterFree) {
   EXPECT_EQ(arena_read32((laddr)(ARENA_BASE - 4)), 0);
   EXPECT_EQ(arena_read32((laddr)0xfffffffc), 0);
   arena_free(b);
+  // blocks of fewer than 4 bytes hold no cell, even as the block found last
+  for (uint32_t size = 1; size <= 5; size++) {
+    laddr c = arena_alloc(size, BK_RAW);
+    ASSERT_NE(c, 0);
+    for (uint32_t i = 0; i < size; i++) arena_write8(c + i, (uint8_t)(0x61 + i));
+    for (int d = -1; d <= (int)size; d++) {
+      ASSERT_TRUE(arena_find(c, nullptr));
+      int32_t want = d >= 0 && d + 4 <= (int)size ? 0x64636261 + 0x01010101 * d : 0;
+      EXPECT_EQ(arena_read32(c + d), want) << size << " " << d;
+    }
+    arena_free(c);
+  }
 }
 
 // The real reader's short cut for plain integers gives the general steps' value:

@@ -107,3 +107,40 @@ TEST_F(CoreTest, CopiesOfKeptValuesAreSeparateTexts) {
   EXPECT_EQ(texts(), (Texts{"-72", "y", "y", "-42"}));
   EXPECT_EQ(tolongint(strstk[1]), -72);
 }
+
+// The two-operand words give the same texts whether their operands are kept values
+// (as typed numbers are) or texts: at the wrap edges, and with one-character texts.
+TEST_F(NumbersTest, TwoOperandWordsOnKeptValuesGiveTheTextsResults) {
+  const std::vector<std::pair<const char*, wordfn>> words = {
+      {"add", SUPERLUCKadd},
+      {"sub", SUPERLUCKsub},
+      {"mul", SUPERLUCKmul},
+      {"div", SUPERLUCKdiv},
+      {"mod", SUPERLUCKmod},
+      {"inc4th", SUPERLUCKinc4th},
+      {"bitsleft", SUPERLUCKbitsleft},
+      {"bitsright", SUPERLUCKbitsright},
+      {"lessthan", SUPERLUCKlessthan},
+      {"greater", SUPERLUCKgreater},
+      {"isequal", SUPERLUCKisequal},
+      {"ltorequal", SUPERLUCKltorequal},
+      {"intlessthan", SUPERLUCKintlessthan},
+      {"intequal", SUPERLUCKintequal},
+  };
+  const Texts vals = {"2147483647", "-2147483648", "-2147483647", "-1", "0",  "1", "2",
+                      "31",         "32",          "1073741824",  "a",  "y", "-", "12x"};
+  auto kept_run = [](wordfn w, const Texts& in) {
+    lang_clear();
+    for (const auto& t : in) push_slot(slot_of_bytes((const uchar*)t.data(), (int)t.size()));
+    w();
+    return texts();
+  };
+  for (const auto& w : words)
+    for (const auto& a : vals)
+      for (const auto& b : vals) {
+        Texts want = run(w.second, {"z", a, b});
+        EXPECT_EQ(kept_run(w.second, {"z", a, b}), want) << w.first << " " << a << " " << b;
+        EXPECT_EQ(kept_run(w.second, {b}), (Texts{b})) << w.first;  // one operand: nothing
+      }
+  lang_clear();
+}
