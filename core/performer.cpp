@@ -59,12 +59,14 @@ struct Level {
   uint8_t caller_trusted;  // a warp word's level: whether the caller's walk read its cells unchecked
   uint8_t warp;            // entered by a warp word's cell, in place of dothis and a walk; set
                            // only while such a level lives
+  uint8_t outer;           // the outermost level of a walk, while the walk runs
 };
 inline void set_level(Level& L, laddr* exp_rp, laddr cell, bool trusted) {
   L.exp_rp = exp_rp;
   L.exp_cell = cell;
   L.caller_trusted = trusted;
   L.warp = 0;
+  L.outer = 0;
 }
 Level lv[LEVEL_CAP + 2];
 int perf_level = 0;  // nesting of walks and dothis, across every entry
@@ -86,7 +88,7 @@ const char* const MSG_FOR = " FOR// <<<<<<<<< THE PROGRAMMER WOULD DO NICE IN SU
 // a cell of a compiled function past cell 1, or the one-cell finishing body,
 // holding the finish item or a code item. Gives the item, or 0 for none; *end is
 // the end of the cell's block.
-laddr checked_cell(laddr pc, uint32_t* end) {
+__attribute__((noinline)) laddr checked_cell(laddr pc, uint32_t* end) {
   if (pc == a_finishfunction) {
     *end = (uint32_t)pc + 4;
     return finishaddress;
@@ -182,6 +184,13 @@ laddr* wk_rs_last;               // its last slot: a push from here has no room
 int32_t* wk_ss;                  // the simple stack
 int32_t* wk_ss_hi;               // the highest pointer whose raise by 11 stays inside
 Level* lv_cap = lv + LEVEL_CAP;  // (a variable: compared from memory)
+// The last loop end any walk took and the cell it went back to: a compiled cell
+// never changes once made (function blocks are neither written nor freed), so
+// every walk may use it.
+volatile uint64_t next_at = 0, next_to = 0;  // (volatile: read where used, not carried)
+// The end of the block of the cell checked last, read by the routine of that cell
+// before anything else runs.
+uint32_t cend = 0;
 
 // The walk of a defined function whose cell 1 is at W, with performingaddress at W.
 // Each routine ends by dispatching the next cell's item itself.
@@ -190,10 +199,10 @@ void walk(laddr W) {
     fail(MSG_RS_FULL);
     return;
   }
-  const int base = perf_level;
-  Level* const outer = &lv[base + 1];
-  Level* lp = outer;  // the current level; perf_level is lp - lv, written back before a word may read it
+  // the current level; perf_level is lp - lv, written back before a word may read it
+  Level* lp = &lv[perf_level + 1];
   set_level(*lp, nullptr, 0, true);
+  lp->outer = 1;
 
   static void* const table[32] = {
       &&bad,      &&r_prim, &&r_start, &&r_var,  &&r_var,     &&r_finish,  &&r_jump, &&r_maybe,
@@ -227,8 +236,6 @@ void walk(laddr W) {
   int32_t* sq = wk_ss + simplestkptr;
   uint64_t pc = (uint32_t)W + 4u;     // the cell's address, zero-extended
   uint32_t trusted = is_verified(W);  // 1 while the cells are read unchecked
-  uint32_t cend = 0;                  // end of the current block while not trusted
-  uint64_t next_at = 0, next_to = 0;  // the last loop end taken, and the cell it went back to
   uint64_t item;                      // the cell's code item, zero-extended
   const int32_t* it;
 
@@ -318,8 +325,9 @@ r_finish : {
     }
     goto moved;
   }
-  if (lp == outer) {  // this entry's outermost walk ends
-    perf_level = base;
+  if (L.outer) {  // this entry's outermost walk ends
+    L.outer = 0;
+    perf_level = (int)(lp - lv) - 1;
     returnstackptr = rp > wk_rs ? (int)(rp - wk_rs) - 1 : 0;
     simplestkptr = (int)(sq - wk_ss);
     performingaddress = (laddr)((uint32_t)r + 4);
@@ -609,16 +617,16 @@ halt:
   // simple stack pointer by 11 as it returns
   {
     // a level a warp word went into stands for two, of which only the walk lowers
-    const int lvl = (int)(lp - lv);
-    int levels = lvl - base - 1;
-    for (int l = base + 2; l <= lvl; l++) {
-      levels -= lv[l].warp;
-      lv[l].warp = 0;  // (a call leaves a slot's flag as it finds it)
+    int levels = 0;
+    for (; !lp->outer; lp--) {
+      levels += 1 - lp->warp;
+      lp->warp = 0;  // (a call leaves a slot's flag as it finds it)
     }
+    lp->outer = 0;
     int64_t v = (int64_t)(sq - wk_ss) - 11 * (int64_t)levels;
     simplestkptr = v < 0 ? 0 : (int)v;
   }
-  perf_level = base;
+  perf_level = (int)(lp - lv) - 1;
   returnstackptr = (int)(rp - wk_rs);
   performingaddress = 0;
 }
