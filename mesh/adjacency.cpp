@@ -1,6 +1,7 @@
 // Indexes over a mesh's triangles: pair hash, vertex-to-triangle lists.
 #include "mesh/adjacency.h"
 #include <cassert>
+#include <sys/mman.h>
 
 static uint64_t adj_key(int32_t a, int32_t b) {
   uint32_t lo = (uint32_t)(a < b ? a : b), hi = (uint32_t)(a < b ? b : a);
@@ -16,70 +17,80 @@ static uint64_t adj_hash(uint64_t k) {
   return k;
 }
 
+static const adj_pair_slot adj_empty = {0, -1, 0};
+
+// cap empty slots; a large table asks for huge pages before its first touch, as its
+// probes land all over it.
+static void adj_map_fill(std::vector<adj_pair_slot>* slots, size_t cap) {
+  slots->clear();
+  slots->shrink_to_fit();
+  slots->reserve(cap);
+  const size_t huge = (size_t)1 << 21;
+  if (cap * sizeof(adj_pair_slot) >= 2 * huge) {
+    uintptr_t from = ((uintptr_t)slots->data() + huge - 1) & ~(uintptr_t)(huge - 1);
+    uintptr_t to = ((uintptr_t)slots->data() + cap * sizeof(adj_pair_slot)) & ~(uintptr_t)(huge - 1);
+    if (to > from) madvise((void*)from, to - from, MADV_HUGEPAGE);  // only advice
+  }
+  slots->assign(cap, adj_empty);
+}
+
 void adj_map_init(adj_pair_map* m, size_t expected) {
   size_t cap = 16;
   while (cap < expected * 2) cap <<= 1;
-  m->keys.assign(cap, 0);
-  m->vals.assign(cap, -1);
+  adj_map_fill(&m->slots, cap);
   m->mask = cap - 1;
   m->count = 0;
   assert((cap & m->mask) == 0);
 }
 
 static void adj_map_grow(adj_pair_map* m) {
-  std::vector<uint64_t> keys;
-  std::vector<int32_t> vals;
-  keys.swap(m->keys);
-  vals.swap(m->vals);
-  size_t cap = keys.size() * 2;
-  m->keys.assign(cap, 0);
-  m->vals.assign(cap, -1);
+  std::vector<adj_pair_slot> old;
+  old.swap(m->slots);
+  size_t cap = old.size() * 2;
+  adj_map_fill(&m->slots, cap);
   m->mask = cap - 1;
-  for (size_t i = 0; i < keys.size(); i++) {
-    if (vals[i] < 0) continue;
-    uint64_t h = adj_hash(keys[i]) & m->mask;
-    while (m->vals[h] >= 0) h = (h + 1) & m->mask;
-    m->keys[h] = keys[i];
-    m->vals[h] = vals[i];
+  for (const adj_pair_slot& s : old) {
+    if (s.val < 0) continue;
+    uint64_t h = adj_hash(s.key) & m->mask;
+    while (m->slots[h].val >= 0) h = (h + 1) & m->mask;
+    m->slots[h] = s;
   }
 }
 
 void adj_map_prefetch(const adj_pair_map* m, int32_t a, int32_t b) {
-  if (m->vals.empty()) return;
-  uint64_t h = adj_hash(adj_key(a, b)) & m->mask;
-  __builtin_prefetch(&m->vals[h]);
-  __builtin_prefetch(&m->keys[h]);
+  if (m->slots.empty()) return;
+  __builtin_prefetch(&m->slots[adj_hash(adj_key(a, b)) & m->mask]);
 }
 
 int32_t adj_map_get(const adj_pair_map* m, int32_t a, int32_t b) {
-  if (m->vals.empty()) return -1;
+  if (m->slots.empty()) return -1;
   uint64_t k = adj_key(a, b);
   uint64_t h = adj_hash(k) & m->mask;
-  while (m->vals[h] >= 0) {
-    if (m->keys[h] == k) return m->vals[h];
+  while (m->slots[h].val >= 0) {
+    if (m->slots[h].key == k) return m->slots[h].val;
     h = (h + 1) & m->mask;
   }
   return -1;
 }
 
 int32_t* adj_map_slot(adj_pair_map* m, int32_t a, int32_t b, int32_t fresh, int* created) {
-  if (m->vals.empty()) adj_map_init(m, 16);
-  if ((size_t)(m->count + 1) * 2 > m->vals.size()) adj_map_grow(m);
-  assert(fresh >= 0 && (size_t)m->count < m->vals.size() / 2);
+  if (m->slots.empty()) adj_map_init(m, 16);
+  if ((size_t)(m->count + 1) * 2 > m->slots.size()) adj_map_grow(m);
+  assert(fresh >= 0 && (size_t)m->count < m->slots.size() / 2);
   uint64_t k = adj_key(a, b);
   uint64_t h = adj_hash(k) & m->mask;
-  while (m->vals[h] >= 0) {
-    if (m->keys[h] == k) {
+  while (m->slots[h].val >= 0) {
+    if (m->slots[h].key == k) {
       *created = 0;
-      return &m->vals[h];
+      return &m->slots[h].val;
     }
     h = (h + 1) & m->mask;
   }
-  m->keys[h] = k;
-  m->vals[h] = fresh;
+  m->slots[h].key = k;
+  m->slots[h].val = fresh;
   m->count++;
   *created = 1;
-  return &m->vals[h];
+  return &m->slots[h].val;
 }
 
 // Calls f(vertex, triangle) once per distinct in-range corner of each triangle, in order.

@@ -8,9 +8,14 @@
 #include "mesh/mesh.h"
 
 // Unordered vertex pair -> non-negative int32 value (open addressing).
+// A slot keeps its key and value side by side, so a probe reads one cache line.
+struct adj_pair_slot {
+  uint64_t key;
+  int32_t val;  // -1 = empty slot
+  int32_t unused;
+};
 struct adj_pair_map {
-  std::vector<uint64_t> keys;
-  std::vector<int32_t> vals;  // -1 = empty slot
+  std::vector<adj_pair_slot> slots;
   uint64_t mask = 0;
   int32_t count = 0;
 };

@@ -48,27 +48,57 @@ int32_t meshtext_int(const char* token) {
   return (int32_t)v;
 }
 
+// Powers of ten that doubles hold exactly.
+static const double meshtext_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 double meshtext_real(const char* token) {
   const char* s = meshtext_skip_space(token);
   const char* start = s;
+  bool negative = *s == '-';
   if (*s == '+' || *s == '-') s++;
+  // The digits as an integer while it has at most 19 of them after leading zeros.
+  uint64_t whole = 0;
+  int taken = 0, scale = 0;
+  bool more = false;  // a digit did not fit
+  auto take = [&](char c, bool fraction) {
+    if (taken == 19) {
+      more = true;
+      return;
+    }
+    whole = whole * 10 + (uint64_t)(c - '0');
+    taken += whole != 0;
+    scale -= fraction;
+  };
   const char* digits = s;
-  while (meshtext_digit(*s)) s++;
+  while (meshtext_digit(*s)) take(*s++, false);
   bool any = s > digits;
   if (*s == '.') {
     s++;
     const char* frac = s;
-    while (meshtext_digit(*s)) s++;
+    while (meshtext_digit(*s)) take(*s++, true);
     any = any || s > frac;
   }
   if (!any) return 0.0;
   if (*s == 'e' || *s == 'E') {
     const char* e = s + 1;
+    bool down = *e == '-';
     if (*e == '+' || *e == '-') e++;
     if (meshtext_digit(*e)) {
-      while (meshtext_digit(*e)) e++;
+      int power = 0;
+      while (meshtext_digit(*e)) {
+        if (power < 100000) power = power * 10 + (*e - '0');
+        e++;
+      }
+      scale += down ? -power : power;
       s = e;
     }
+  }
+  // Exact integer times or over an exact power of ten: one correctly rounded step.
+  if (!more && whole <= (1ULL << 53) && scale >= -22 && scale <= 22) {
+    double v = (double)whole;
+    v = scale >= 0 ? v * meshtext_ten[scale] : v / meshtext_ten[-scale];
+    return negative ? -v : v;
   }
   // Only the decimal text found above is converted, correctly rounded as strtod does;
   // what from_chars leaves to it (a number out of range) strtod converts.

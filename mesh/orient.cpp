@@ -63,6 +63,29 @@ int32_t orient_append_triangle(mesh_record* mesh, int32_t a, int32_t b, int32_t 
   return n;
 }
 
+static void orient_queue_pop(mesh_record* mesh, orient_queue* q, adj_pair_map* index) {
+  const int32_t* t = q->corners[q->first];
+  orient_append_triangle(mesh, t[0], t[1], t[2], index);
+  q->first = (q->first + 1) % orient_queue::depth;
+  q->count--;
+}
+
+void orient_queue_push(mesh_record* mesh, orient_queue* q, int32_t a, int32_t b, int32_t c,
+                       adj_pair_map* index) {
+  if (q->count == orient_queue::depth) orient_queue_pop(mesh, q, index);
+  adj_map_prefetch(index, a, b);
+  adj_map_prefetch(index, b, c);
+  adj_map_prefetch(index, c, a);
+  int32_t* t = q->corners[(q->first + q->count++) % orient_queue::depth];
+  t[0] = a;
+  t[1] = b;
+  t[2] = c;
+}
+
+void orient_queue_flush(mesh_record* mesh, orient_queue* q, adj_pair_map* index) {
+  while (q->count > 0) orient_queue_pop(mesh, q, index);
+}
+
 struct orient_frame {
   int32_t t;
   int32_t c[3];      // corners read on entry

@@ -105,7 +105,8 @@ struct trifile_load {
   int32_t base_v, base_e;
   trifile_section section = TRI_NONE;
   bool edge_form = false;
-  adj_pair_map sides;  // per side the first oriented triangle, for orienting each new one
+  adj_pair_map sides;    // per side the first oriented triangle, for orienting each new one
+  orient_queue waiting;  // triangles read but not yet in the mesh
 };
 
 static bool trifile_vertex_ok(const trifile_load* L, int32_t k) {
@@ -146,7 +147,7 @@ static int trifile_data(trifile_load* L, char* text) {
       return 0;
     }
     case TRI_TRIANGLES: {
-      if (m->num_triangles >= m->max_triangles - 1) return -3;
+      if (m->num_triangles + L->waiting.count >= m->max_triangles - 1) return -3;
       if (meshtext_tokens(text, tok, 3) < 3) return 0;
       int32_t a = meshtext_int(tok[0]), b = meshtext_int(tok[1]), c;
       if (!L->edge_form) {
@@ -165,7 +166,7 @@ static int trifile_data(trifile_load* L, char* text) {
         a = p;
         b = q;
       }
-      orient_append_triangle(m, a, b, c, &L->sides);
+      orient_queue_push(m, &L->waiting, a, b, c, &L->sides);
       return 0;
     }
     case TRI_MARKED:
@@ -206,12 +207,14 @@ int analoadher(mesh_record* mesh, const char* path) {
     if (remark) *remark = 0;
     trifile_section h = trifile_header(s);
     if (h != TRI_NONE) {
+      orient_queue_flush(mesh, &L->waiting, &L->sides);
       L->section = h;
       if (h == TRI_EDGES) L->edge_form = true;
       continue;
     }
     result = trifile_data(L, s);
   }
+  orient_queue_flush(mesh, &L->waiting, &L->sides);
   textmode_close(r);
   delete r;
   delete L;

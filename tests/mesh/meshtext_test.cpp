@@ -184,6 +184,28 @@ TEST(MeshText, NumbersReadAsThePlainReaders) {
       "99999999999999999999",
       "-99999999999999999999",
       "4294967296",
+      // exact steps and their ends: 2^53, 19 and 20 digits, ten to the 22 and 23
+      "9007199254740992",
+      "9007199254740994",
+      "-9007199254740995",
+      "900719925474099.3",
+      "1234567890123456789",
+      "12345678901234567890",
+      "1234567890123456789000",
+      "1234567890123456789.000",
+      "1234567890123456789.5",
+      "0.00000000001234567890123456789",
+      "1e22",
+      "1e23",
+      "123e20",
+      "1.5e-22",
+      "1e-23",
+      "0.0000000000000000000001",
+      "17e-23",
+      "123.000000",
+      "-0.000000",
+      "0.300000",
+      "499.999999",
   };
   for (const char* t : odd) expect_same(t);
   std::string digits(400, '7');
@@ -193,6 +215,18 @@ TEST(MeshText, NumbersReadAsThePlainReaders) {
   expect_same("1" + std::string(300, '0') + "e-300");
   expect_same(std::string(505, '0') + "1");
   std::mt19937 rng(871);
+  // well-formed decimals around the exact steps' limits
+  for (int i = 0; i < 200000; i++) {
+    std::string t = rng() % 4 ? "" : "-";
+    int n = 1 + (int)(rng() % 21), point = (int)(rng() % (n + 1));
+    for (int k = 0; k < n; k++) {
+      if (k == point) t += '.';
+      t += (char)('0' + (rng() % 3 ? rng() % 10 : 0));
+    }
+    if (rng() % 2) t += "e" + std::to_string((int)(rng() % 61) - 30);
+    expect_same(t);
+    if (HasFailure()) break;
+  }
   const char alphabet[] = "0123456789+-.eExX \t\rinfa9";
   for (int i = 0; i < 200000; i++) {
     std::string t;
