@@ -154,7 +154,7 @@ inline bool is_verified(laddr cell1) {
 
 // The warp words' operand, as pop_warp_address gives it; *compiled tells a compiled
 // function's cell 1, known with the one check.
-laddr take_warp(bool* compiled) {
+__attribute__((noinline)) laddr take_warp(bool* compiled) {
   *compiled = false;
   if (morenow < 1) return 0;
   laddr w = pop_int();
@@ -168,6 +168,20 @@ laddr take_warp(bool* compiled) {
     return 0;
   }
   return w;
+}
+// The same, the usual case first: a kept number naming a compiled function.
+inline laddr take_warp_inline(bool* compiled) {
+  if (morenow >= 1) {
+    TextSlot& t = strstk[morenow];
+    if (t.is_int() && t.ival() > 0 && is_verified(t.ival())) {
+      const laddr w = t.ival();
+      slot_drop(t);
+      morenow--;
+      *compiled = true;
+      return w;
+    }
+  }
+  return take_warp(compiled);
 }
 
 static_assert(R_PRIM == 1 && R_START == 2 && R_VAR == 3 && R_STKVAR == 4 && R_FINISH == 5 && R_JUMP == 6 &&
@@ -375,7 +389,7 @@ r_prim : {
   simplestkptr = (int)(sq - wk_ss) + 11;
   if (kind == K_WARP) {
     bool compiled;
-    laddr w = take_warp(&compiled);
+    laddr w = take_warp_inline(&compiled);
     if (performingaddress == 0) goto stopped;  // refused: the reset ran
     if (w == 0) {                              // nothing to perform
       rp--;
@@ -385,7 +399,7 @@ r_prim : {
     if (!compiled) goto through_dothis;
     // dothis and the walk of w, without leaving this loop
     if (rp >= wk_rs_last || lp >= lv_cap) FAIL(MSG_RS_FULL);
-    *++rp = (laddr)(item + 4);
+    *++rp = performingaddress;  // item + 4, as dothis would push it
     if (lp + 1 >= lv_cap) FAIL(MSG_RS_FULL);
     set_level(*++lp, nullptr, 0, false);
     set_level(*++lp, nullptr, (laddr)pc, trusted);

@@ -127,7 +127,7 @@ TEST_F(NumbersTest, TwoOperandWordsOnKeptValuesGiveTheTextsResults) {
       {"intlessthan", SUPERLUCKintlessthan},
       {"intequal", SUPERLUCKintequal},
   };
-  const Texts vals = {"2147483647", "-2147483648", "-2147483647", "-1", "0",  "1", "2",
+  const Texts vals = {"2147483647", "-2147483648", "-2147483647", "-1", "0", "1", "2",
                       "31",         "32",          "1073741824",  "a",  "y", "-", "12x"};
   auto kept_run = [](wordfn w, const Texts& in) {
     lang_clear();
