@@ -43,10 +43,9 @@ void adj_map_init(adj_pair_map* m, size_t expected) {
   assert((cap & m->mask) == 0);
 }
 
-static void adj_map_grow(adj_pair_map* m) {
+static void adj_map_rehash(adj_pair_map* m, size_t cap) {
   std::vector<adj_pair_slot> old;
   old.swap(m->slots);
-  size_t cap = old.size() * 2;
   adj_map_fill(&m->slots, cap);
   m->mask = cap - 1;
   for (const adj_pair_slot& s : old) {
@@ -55,6 +54,14 @@ static void adj_map_grow(adj_pair_map* m) {
     while (m->slots[h].val >= 0) h = (h + 1) & m->mask;
     m->slots[h] = s;
   }
+}
+
+static void adj_map_grow(adj_pair_map* m) { adj_map_rehash(m, m->slots.size() * 2); }
+
+void adj_map_reserve(adj_pair_map* m, size_t expected) {
+  size_t cap = m->slots.empty() ? 16 : m->slots.size();
+  while (cap < expected * 2) cap <<= 1;
+  if (cap > m->slots.size()) adj_map_rehash(m, cap);
 }
 
 void adj_map_prefetch(const adj_pair_map* m, int32_t a, int32_t b) {

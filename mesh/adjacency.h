@@ -20,6 +20,8 @@ struct adj_pair_map {
   int32_t count = 0;
 };
 void adj_map_init(adj_pair_map* m, size_t expected);
+// Room for `expected` pairs without growing (the pairs kept).
+void adj_map_reserve(adj_pair_map* m, size_t expected);
 int32_t adj_map_get(const adj_pair_map* m, int32_t a, int32_t b);  // -1 when absent
 // Starts loading the pair's first slot, for a get or a slot soon after.
 void adj_map_prefetch(const adj_pair_map* m, int32_t a, int32_t b);

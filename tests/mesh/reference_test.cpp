@@ -261,6 +261,41 @@ TEST(PlainReference, OrientationOnLoad) {
   }
 }
 
+// Triangles in two sections with more vertices between them: the second section's
+// triangles meet the first's sides in the index, however much it has grown since.
+TEST(PlainReference, OrientationOnLoadInTwoParts) {
+  TempFolder tmp;
+  for (uint32_t seed : seeds) {
+    MeshPtr src(random_mesh(seed, 60, 300));
+    std::string text = "vertices:\n";
+    for (int32_t i = 0; i < src->num_vertices; i++) text += std::to_string(i) + " 0 1\n";
+    const int32_t half = src->num_triangles / 2, more = 400;
+    for (int32_t i = 0; i < src->num_triangles; i++) {
+      if (i == 0 || i == half) text += "triangles:\n";
+      const mesh_triangle& t = src->triangles[i];
+      text += std::to_string(t.corner0) + " " + std::to_string(t.corner1) + " " + std::to_string(t.corner2) +
+              "\n";
+      if (i + 1 == half) {
+        text += "vertices:\n";
+        for (int32_t k = 0; k < more; k++) text += "5 5 " + std::to_string(k) + "\n";
+      }
+    }
+    std::string p = tmp.write("R.TRI", text);
+    MeshPtr a(random_mesh(seed + 7, 60, 0));
+    MeshPtr b(clone_mesh(a));
+    ASSERT_EQ(analoadher(a, p.c_str()), 0);
+    int32_t base = b->num_vertices;
+    for (int32_t i = 0; i < src->num_vertices; i++) new_vertex(b, (float)i, 0, 1, 0);
+    for (int32_t i = 0; i < src->num_triangles; i++) {
+      if (i == half)
+        for (int32_t k = 0; k < more; k++) new_vertex(b, 5, -5, (float)k, 0);
+      const mesh_triangle& t = src->triangles[i];
+      plain_new_triangle_o(b, t.corner0 + base, t.corner1 + base, t.corner2 + base);
+    }
+    expect_same(a, b, seed);
+  }
+}
+
 TEST(PlainReference, RawCornerSharing) {
   TempFolder tmp;
   const char* coords[] = {"0", "-0", "1", "1.0", "2.5", "-3", "0.1", "0.10000000001"};
