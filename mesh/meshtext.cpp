@@ -10,17 +10,19 @@ bool meshtext_read_line(textmode_reader* r, char line[meshtext_line_size]) {
   return n > 0;
 }
 
-int meshtext_tokens(char* text, char** tokens, int max) {
+int meshtext_tokens(char* text, char** tokens, int max, char stop) {
   int count = 0;
   char* p = text;
-  while (*p) {
+  while (*p && *p != stop) {
     while (*p == ' ' || *p == ',') p++;
-    if (!*p) break;
+    if (!*p || *p == stop) break;
     if (count < max) tokens[count] = p;
     count++;
-    while (*p && *p != ' ' && *p != ',') p++;
-    if (*p) *p++ = 0;
+    while (*p && *p != ' ' && *p != ',' && *p != stop) p++;
+    if (*p == stop) break;
+    *p++ = 0;
   }
+  *p = 0;  // the text ends at stop
   return count;
 }
 

@@ -14,8 +14,9 @@ constexpr int meshtext_line_size = 511;  // 510 characters and the terminating z
 bool meshtext_read_line(textmode_reader* r, char line[meshtext_line_size]);
 
 // Splits the text (changed in place) at blanks and commas into at most max tokens;
-// returns how many there are in all (more than max when some were not stored).
-int meshtext_tokens(char* text, char** tokens, int max);
+// returns how many there are in all (more than max when some were not stored). With
+// a stop character the text ends before the first of them.
+int meshtext_tokens(char* text, char** tokens, int max, char stop = 0);
 // Decimal readers of a token's leading number, after leading white space (a sign,
 // digits, a point and digits, an exponent); a token without one reads as 0. Integers
 // past the 32-bit range give its nearest end.

@@ -120,7 +120,7 @@ static const mesh_edge* trifile_edge(const trifile_load* L, int32_t e) {
   return &L->mesh->edges[L->base_e + n - 1];
 }
 
-// A data line; 0 to go on, else the reader's result.
+// A data line, up to a remark; 0 to go on, else the reader's result.
 static int trifile_data(trifile_load* L, char* text) {
   mesh_record* m = L->mesh;
   char* tok[3];
@@ -128,7 +128,7 @@ static int trifile_data(trifile_load* L, char* text) {
     case TRI_NONE: return 0;
     case TRI_VERTICES: {
       if (m->num_vertices >= m->max_vertices - 1) return -1;
-      if (meshtext_tokens(text, tok, 3) < 3) return 0;
+      if (meshtext_tokens(text, tok, 3, '#') < 3) return 0;
       float x = (float)meshtext_real(tok[0]);
       float y = (float)meshtext_real(tok[1]);
       float z = (float)meshtext_real(tok[2]);
@@ -137,7 +137,7 @@ static int trifile_data(trifile_load* L, char* text) {
     }
     case TRI_EDGES: {
       if (!m->edges || m->num_edges >= m->max_edges - 1) return -2;
-      if (meshtext_tokens(text, tok, 2) < 2) return 0;
+      if (meshtext_tokens(text, tok, 2, '#') < 2) return 0;
       int32_t i = meshtext_int(tok[0]), j = meshtext_int(tok[1]);
       if (!trifile_vertex_ok(L, i) || !trifile_vertex_ok(L, j)) return -5;
       mesh_edge& e = m->edges[m->num_edges++];
@@ -148,7 +148,7 @@ static int trifile_data(trifile_load* L, char* text) {
     }
     case TRI_TRIANGLES: {
       if (m->num_triangles + L->waiting.count >= m->max_triangles - 1) return -3;
-      if (meshtext_tokens(text, tok, 3) < 3) return 0;
+      if (meshtext_tokens(text, tok, 3, '#') < 3) return 0;
       int32_t a = meshtext_int(tok[0]), b = meshtext_int(tok[1]), c;
       if (!L->edge_form) {
         c = meshtext_int(tok[2]);
@@ -173,7 +173,7 @@ static int trifile_data(trifile_load* L, char* text) {
     case TRI_SELECTED: {
       const int cap = meshtext_line_size / 2 + 1;  // a 510-character line holds fewer
       char* all[cap];
-      int n = meshtext_tokens(text, all, cap);
+      int n = meshtext_tokens(text, all, cap, '#');
       if (n > cap) n = cap;
       for (int i = 0; i < n; i++) {
         int32_t k = meshtext_int(all[i]);
@@ -203,8 +203,7 @@ int analoadher(mesh_record* mesh, const char* path) {
   while (result == 0 && meshtext_read_line(r, line)) {
     char* s = line;
     while (isspace((unsigned char)*s)) s++;
-    char* remark = strchr(s, '#');
-    if (remark) *remark = 0;
+    // "#" starts a remark; no header word holds one, and the data reads stop there
     trifile_section h = trifile_header(s);
     if (h != TRI_NONE) {
       orient_queue_flush(mesh, &L->waiting, &L->sides);

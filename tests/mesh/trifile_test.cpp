@@ -280,6 +280,83 @@ TEST(TriReader, Grammar) {
   select_clear();
 }
 
+// A remark ends a line's numbers in every section, even inside a token; a header word
+// with one in it is no header.
+TEST(TriReader, RemarksEndTheNumbers) {
+  const std::string four = "vertices:\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n";
+  const std::vector<Pos> P4 = {{0, -0.0f, 0}, {1, -0.0f, 0}, {0, -1, 0}, {1, -1, 0}};
+  ReadCase cases[] = {
+      {"vertices",
+       "vertices:\n1 2 #3\n1 2 3#4\n5 6 7,#\n8,9#1 1\n",
+       0,
+       {{1, -2, 3}, {5, -6, 7}},
+       {},
+       {0, 0},
+       {}},
+      {"triangles", four + "triangles:\n0 1 #2\n0 1 2#3\n1 3#2 2\n", 0, P4, {{0, 1, 2}}, {0, 0, 0, 0}, {}},
+      {"edges and edge-form triangles",
+       four + "edges:\n0 #1\n0 1\n1 2#0\ntriangles:\n1 #2 3\n1 2 #3\n1 2 3#4\n",
+       0,
+       P4,
+       {{0, 1, 2}},
+       {0, 0, 0, 0},
+       {}},
+      {"marks and the selection",
+       four + "marked:\n1 #2\nselected:\n3 0#5\n",
+       0,
+       P4,
+       {},
+       {0, 1, 0, 0},
+       {3, 0}},
+      {"a header word cut by a remark",
+       "ver#tices:\n1 2 3\nvertices:\ntri#angles\n4 5 6\n",
+       0,
+       {{4, -5, 6}},
+       {},
+       {0},
+       {}},
+  };
+  TempFolder tmp;
+  read_cases(cases, analoadher, tmp);
+}
+
+// Triangles read ahead of a failure are all in the mesh, oriented, and nothing after it.
+TEST(TriReader, FailureKeepsEveryTriangleBeforeIt) {
+  std::string text = "vertices:\n";
+  for (int i = 0; i < 60; i++) text += std::to_string(i % 7) + " " + std::to_string(i / 7) + " 0\n";
+  text += "triangles:\n";
+  Tris want;
+  for (int i = 0; i + 2 < 60; i++) {
+    int32_t a = i, b = i + 1, c = i + 2;
+    text += i % 2 ? std::to_string(c) + " " + std::to_string(b) + " " + std::to_string(a) + "\n"
+                  : std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + "\n";
+  }
+  TempFolder tmp;
+  std::string full = tmp.write("A.TRI", text);
+  MeshPtr whole(new_mesh(100, 100, 100, Initial_v, Initial_r, Initial_scale));
+  ASSERT_EQ(analoadher(whole, full.c_str()), 0);
+  ASSERT_EQ(whole->num_triangles, 58);
+  for (int32_t cut : {1, 15, 16, 17, 40}) {
+    // the same file with a bad line after `cut` triangles, then more good ones
+    size_t at = text.find("triangles:\n") + 11;
+    for (int32_t k = 0; k < cut; k++) at = text.find('\n', at) + 1;
+    std::string bad = text.substr(0, at) + "0 1 99\n" + text.substr(at);
+    MeshPtr m(new_mesh(100, 100, 100, Initial_v, Initial_r, Initial_scale));
+    ASSERT_EQ(analoadher(m, tmp.write("B.TRI", bad).c_str()), -5) << cut;
+    ASSERT_EQ(m->num_triangles, cut);
+    for (int32_t i = 0; i < cut; i++) {
+      EXPECT_EQ(m->triangles[i].corner0, whole->triangles[i].corner0) << cut << " " << i;
+      EXPECT_EQ(m->triangles[i].corner2, whole->triangles[i].corner2) << cut << " " << i;
+      EXPECT_EQ(m->triangles[i].orient, whole->triangles[i].orient) << cut << " " << i;
+    }
+    // and a mesh that holds only `cut` of them
+    MeshPtr small(new_mesh(100, cut + 1, 100, Initial_v, Initial_r, Initial_scale));
+    ASSERT_EQ(analoadher(small, full.c_str()), -3) << cut;
+    ASSERT_EQ(small->num_triangles, cut);
+    for (int32_t i = 0; i < cut; i++) EXPECT_EQ(small->triangles[i].corner0, whole->triangles[i].corner0);
+  }
+}
+
 // Each triangle is oriented as it comes, against the triangles already in the mesh, and a
 // reversed one passes its winding on; a second reading of the same file counts its
 // indices from its own first vertex and finds no oriented neighbour.
