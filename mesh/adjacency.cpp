@@ -1,7 +1,6 @@
 // Indexes over a mesh's triangles: pair hash, vertex-to-triangle lists.
 #include "mesh/adjacency.h"
 #include <cassert>
-#include <sys/mman.h>
 
 static uint64_t adj_key(int32_t a, int32_t b) {
   uint32_t lo = (uint32_t)(a < b ? a : b), hi = (uint32_t)(a < b ? b : a);
@@ -17,27 +16,12 @@ static uint64_t adj_hash(uint64_t k) {
   return k;
 }
 
-static const adj_pair_slot adj_empty = {0, -1, 0};
-
-// cap empty slots; a large table asks for huge pages before its first touch, as its
-// probes land all over it.
-static void adj_map_fill(std::vector<adj_pair_slot>* slots, size_t cap) {
-  slots->clear();
-  slots->shrink_to_fit();
-  slots->reserve(cap);
-  const size_t huge = (size_t)1 << 21;
-  if (cap * sizeof(adj_pair_slot) >= 2 * huge) {
-    uintptr_t from = ((uintptr_t)slots->data() + huge - 1) & ~(uintptr_t)(huge - 1);
-    uintptr_t to = ((uintptr_t)slots->data() + cap * sizeof(adj_pair_slot)) & ~(uintptr_t)(huge - 1);
-    if (to > from) madvise((void*)from, to - from, MADV_HUGEPAGE);  // only advice
-  }
-  slots->assign(cap, adj_empty);
-}
+static const adj_pair_slot adj_empty = {0, -1};
 
 void adj_map_init(adj_pair_map* m, size_t expected) {
   size_t cap = 16;
   while (cap < expected * 2) cap <<= 1;
-  adj_map_fill(&m->slots, cap);
+  m->slots.assign(cap, adj_empty);
   m->mask = cap - 1;
   m->count = 0;
   assert((cap & m->mask) == 0);
@@ -46,7 +30,7 @@ void adj_map_init(adj_pair_map* m, size_t expected) {
 static void adj_map_rehash(adj_pair_map* m, size_t cap) {
   std::vector<adj_pair_slot> old;
   old.swap(m->slots);
-  adj_map_fill(&m->slots, cap);
+  m->slots.assign(cap, adj_empty);
   m->mask = cap - 1;
   for (const adj_pair_slot& s : old) {
     if (s.val < 0) continue;

@@ -8,11 +8,11 @@
 #include "mesh/mesh.h"
 
 // Unordered vertex pair -> non-negative int32 value (open addressing).
-// A slot keeps its key and value side by side, so a probe reads one cache line.
-struct adj_pair_slot {
+// A slot keeps its key and value side by side in 12 bytes: a probe reads one cache
+// line (seldom two).
+struct __attribute__((packed, aligned(4))) adj_pair_slot {
   uint64_t key;
   int32_t val;  // -1 = empty slot
-  int32_t unused;
 };
 struct adj_pair_map {
   std::vector<adj_pair_slot> slots;

@@ -209,9 +209,9 @@ int analoadher(mesh_record* mesh, const char* path) {
       orient_queue_flush(mesh, &L->waiting, &L->sides);
       L->section = h;
       if (h == TRI_EDGES) L->edge_form = true;
-      // room for the sides of a surface over this file's vertices: the index seldom grows
+      // room for two sides a vertex of this file (a surface has up to three): seldom grows
       if (h == TRI_TRIANGLES)
-        adj_map_reserve(&L->sides, (size_t)L->sides.count + 3 * (size_t)(mesh->num_vertices - L->base_v));
+        adj_map_reserve(&L->sides, (size_t)L->sides.count + 2 * (size_t)(mesh->num_vertices - L->base_v));
       continue;
     }
     result = trifile_data(L, s);
