@@ -74,7 +74,14 @@ int perf_level = 0;  // nesting of walks and dothis, across every entry
 uintptr_t abase;
 inline int32_t* P(laddr a) { return (int32_t*)(abase + (uint32_t)a); }
 
-void set_base() { abase = (uintptr_t)arena_ptr((laddr)ARENA_BASE) - ARENA_BASE; }
+// The slots of the one-character literals, as slot_of_char makes them; empty with
+// the cache off (each such slot is then a new text).
+TextSlot char_slot[256];
+void set_base() {
+  abase = (uintptr_t)arena_ptr((laddr)ARENA_BASE) - ARENA_BASE;
+  if (number_cache && !char_slot[0].p)
+    for (int c = 0; c < 256; c++) char_slot[c] = slot_of_char((uchar)c);
+}
 
 void fail(const char* msg) { lang_error(msg); }
 
@@ -532,6 +539,16 @@ for2_done:
   pc = (uint32_t)pc + 4u + (uint32_t)Q(pc)[1];
   DISPATCH();
 r_literal : {
+  if (__builtin_expect(trusted, 1) && Q(pc)[1] == 1 && morenow + 1 < STRSTK_SLOTS) {
+    // one character in a checked definition: the push cannot fail, and no word runs
+    // before the next cell
+    const TextSlot c = char_slot[(uchar)Q(pc)[2]];
+    if (__builtin_expect(c.p != nullptr, 1)) {
+      strstk[++morenow] = c;
+      pc += 12;
+      DISPATCH();
+    }
+  }
   if (!trusted && item != (uint32_t)NUMBER && item != (uint32_t)STRING) goto bad;
   OPERANDS(1);
   int32_t L = Q(pc)[1];
