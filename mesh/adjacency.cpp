@@ -16,72 +16,77 @@ static uint64_t adj_hash(uint64_t k) {
   return k;
 }
 
-static const adj_pair_slot adj_empty = {0, -1};
-
 void adj_map_init(adj_pair_map* m, size_t expected) {
   size_t cap = 16;
   while (cap < expected * 2) cap <<= 1;
-  m->slots.assign(cap, adj_empty);
+  m->keys.assign(cap, 0);
+  m->vals.assign(cap, -1);
   m->mask = cap - 1;
   m->count = 0;
   assert((cap & m->mask) == 0);
 }
 
 static void adj_map_rehash(adj_pair_map* m, size_t cap) {
-  std::vector<adj_pair_slot> old;
-  old.swap(m->slots);
-  m->slots.assign(cap, adj_empty);
+  std::vector<uint64_t> keys;
+  std::vector<int32_t> vals;
+  keys.swap(m->keys);
+  vals.swap(m->vals);
+  m->keys.assign(cap, 0);
+  m->vals.assign(cap, -1);
   m->mask = cap - 1;
-  for (const adj_pair_slot& s : old) {
-    if (s.val < 0) continue;
-    uint64_t h = adj_hash(s.key) & m->mask;
-    while (m->slots[h].val >= 0) h = (h + 1) & m->mask;
-    m->slots[h] = s;
+  for (size_t i = 0; i < keys.size(); i++) {
+    if (vals[i] < 0) continue;
+    uint64_t h = adj_hash(keys[i]) & m->mask;
+    while (m->vals[h] >= 0) h = (h + 1) & m->mask;
+    m->keys[h] = keys[i];
+    m->vals[h] = vals[i];
   }
 }
 
-static void adj_map_grow(adj_pair_map* m) { adj_map_rehash(m, m->slots.size() * 2); }
+static void adj_map_grow(adj_pair_map* m) { adj_map_rehash(m, m->vals.size() * 2); }
 
 void adj_map_reserve(adj_pair_map* m, size_t expected) {
-  size_t cap = m->slots.empty() ? 16 : m->slots.size();
+  size_t cap = m->vals.empty() ? 16 : m->vals.size();
   while (cap < expected * 2) cap <<= 1;
-  if (cap > m->slots.size()) adj_map_rehash(m, cap);
+  if (cap > m->vals.size()) adj_map_rehash(m, cap);
 }
 
 void adj_map_prefetch(const adj_pair_map* m, int32_t a, int32_t b) {
-  if (m->slots.empty()) return;
-  __builtin_prefetch(&m->slots[adj_hash(adj_key(a, b)) & m->mask]);
+  if (m->vals.empty()) return;
+  uint64_t h = adj_hash(adj_key(a, b)) & m->mask;
+  __builtin_prefetch(&m->vals[h]);
+  __builtin_prefetch(&m->keys[h]);
 }
 
 int32_t adj_map_get(const adj_pair_map* m, int32_t a, int32_t b) {
-  if (m->slots.empty()) return -1;
+  if (m->vals.empty()) return -1;
   uint64_t k = adj_key(a, b);
   uint64_t h = adj_hash(k) & m->mask;
-  while (m->slots[h].val >= 0) {
-    if (m->slots[h].key == k) return m->slots[h].val;
+  while (m->vals[h] >= 0) {
+    if (m->keys[h] == k) return m->vals[h];
     h = (h + 1) & m->mask;
   }
   return -1;
 }
 
 int32_t* adj_map_slot(adj_pair_map* m, int32_t a, int32_t b, int32_t fresh, int* created) {
-  if (m->slots.empty()) adj_map_init(m, 16);
-  if ((size_t)(m->count + 1) * 2 > m->slots.size()) adj_map_grow(m);
-  assert(fresh >= 0 && (size_t)m->count < m->slots.size() / 2);
+  if (m->vals.empty()) adj_map_init(m, 16);
+  if ((size_t)(m->count + 1) * 2 > m->vals.size()) adj_map_grow(m);
+  assert(fresh >= 0 && (size_t)m->count < m->vals.size() / 2);
   uint64_t k = adj_key(a, b);
   uint64_t h = adj_hash(k) & m->mask;
-  while (m->slots[h].val >= 0) {
-    if (m->slots[h].key == k) {
+  while (m->vals[h] >= 0) {
+    if (m->keys[h] == k) {
       *created = 0;
-      return &m->slots[h].val;
+      return &m->vals[h];
     }
     h = (h + 1) & m->mask;
   }
-  m->slots[h].key = k;
-  m->slots[h].val = fresh;
+  m->keys[h] = k;
+  m->vals[h] = fresh;
   m->count++;
   *created = 1;
-  return &m->slots[h].val;
+  return &m->vals[h];
 }
 
 // Calls f(vertex, triangle) once per distinct in-range corner of each triangle, in order.

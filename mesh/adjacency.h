@@ -8,14 +8,9 @@
 #include "mesh/mesh.h"
 
 // Unordered vertex pair -> non-negative int32 value (open addressing).
-// A slot keeps its key and value side by side in 12 bytes: a probe reads one cache
-// line (seldom two).
-struct __attribute__((packed, aligned(4))) adj_pair_slot {
-  uint64_t key;
-  int32_t val;  // -1 = empty slot
-};
 struct adj_pair_map {
-  std::vector<adj_pair_slot> slots;
+  std::vector<uint64_t> keys;
+  std::vector<int32_t> vals;  // -1 = empty slot
   uint64_t mask = 0;
   int32_t count = 0;
 };
